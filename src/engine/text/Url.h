@@ -1,0 +1,16 @@
+#pragma once
+
+#include <string>
+#include <string_view>
+
+namespace Url {
+
+/// Percent-encodes a query value or a path piece: everything but letters, digits and "-._~".
+std::string Escape(std::string_view value);
+/// Percent-encodes only what no address may hold (blanks, control and non-ASCII bytes, quotes, angle brackets and
+/// the like), and so leaves its delimiters and existing escapes alone.
+std::string EscapeIllegal(std::string_view address);
+/// Decodes every "%XX"; a "+" stays a plus.
+std::string Unescape(std::string_view text);
+
+}  // namespace Url
