@@ -1,0 +1,30 @@
+#pragma once
+
+#include <memory>
+
+#include "engine/core/Clock.h"
+#include "engine/core/Logger.h"
+#include "engine/core/Services.h"
+#include "engine/host/Host.h"
+
+/// One launch of the engine: it owns the scene and the services, and knows the order of a frame.
+/// A frame is `Update`, then drawing if anybody looks, then `EndFrame`.
+class Runtime {
+public:
+    Runtime(std::unique_ptr<Host> host, std::unique_ptr<Clock> clock, std::unique_ptr<LogSink> log = nullptr);
+    ~Runtime();
+
+    void Update();
+    void EndFrame();
+
+    bool IsInBackground() const { return _inBackground; }
+    /// The caller runs no frames while the application is in the background.
+    void SetInBackground(bool inBackground);
+
+private:
+    void RunFixedSteps();
+
+    Services _services;
+    double _nextFixedStep = 0;
+    bool _inBackground = false;
+};

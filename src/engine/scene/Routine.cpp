@@ -1,0 +1,105 @@
+#include "engine/scene/Routine.h"
+
+#include <list>
+
+#include "engine/core/Logger.h"
+#include "engine/core/Services.h"
+#include "engine/core/Time.h"
+
+namespace {
+
+struct Running {
+    /// Cleared to stop the routine, which may be the one that is running and can't be freed on the spot.
+    Handle<const Object> Owner;
+    Routine Body;
+};
+
+using RunningList = std::list<Running>;
+
+template <class Action>
+void Drive(Running& running, Action&& action) {
+    Logger::Guard([&] {
+        action(running.Body);
+        if (!running.Body.IsDone()) return;
+        running.Owner = nullptr;
+        running.Body.RethrowError();
+    });
+}
+
+}  // namespace
+
+Routine::~Routine() {
+    if (_coroutine) _coroutine.destroy();
+}
+
+void Routine::Resume() {
+    promise_type& promise = _coroutine.promise();
+    promise.Inner = nullptr;
+    promise.IsReady = nullptr;
+    _coroutine.resume();
+}
+
+void Routine::Step(RoutinePhase phase) {
+    promise_type& promise = _coroutine.promise();
+    if (promise.Inner) {
+        promise.Inner->Step(phase);
+        if (promise.Inner->IsDone()) Resume();
+    } else if (promise.Phase == phase && promise.IsReady()) {
+        Resume();
+    }
+}
+
+void Routine::RethrowError() const {
+    if (const std::exception_ptr& error = _coroutine.promise().Error) std::rethrow_exception(error);
+}
+
+bool Routine::await_ready() {
+    Resume();
+    return IsDone();
+}
+
+Wait Wait::NextFrame() {
+    return Until([frame = Time::Frame()] { return Time::Frame() > frame; });
+}
+
+Wait Wait::EndOfFrame() {
+    return {[] { return true; }, RoutinePhase::EndOfFrame};
+}
+
+Wait Wait::Seconds(double gameSeconds) {
+    return Until([due = Time::Now() + gameSeconds, frame = Time::Frame()] {
+        return Time::Frame() > frame && Time::Now() >= due;
+    });
+}
+
+Wait Wait::RealSeconds(double seconds) {
+    return Until(
+        [due = Time::Real() + seconds, frame = Time::Frame()] { return Time::Frame() > frame && Time::Real() >= due; });
+}
+
+Wait Wait::Until(std::function<bool()> condition) { return {std::move(condition), RoutinePhase::AfterUpdates}; }
+
+void Wait::await_suspend(Routine::Coroutine routine) {
+    routine.promise().IsReady = std::move(_isReady);
+    routine.promise().Phase = _phase;
+}
+
+void Routines::Start(const Object& owner, Routine routine) {
+    auto& list = Services::Get<RunningList>();
+    list.push_back({owner, std::move(routine)});
+    Drive(list.back(), [](Routine& body) { body.Resume(); });
+}
+
+void Routines::StopAll(const Object& owner) {
+    for (Running& running : Services::Get<RunningList>()) {
+        if (running.Owner == &owner) running.Owner = nullptr;
+    }
+}
+
+void Routines::Step(RoutinePhase phase) {
+    auto& list = Services::Get<RunningList>();
+    for (Running& running : list) {
+        if (running.Owner) Drive(running, [&](Routine& body) { body.Step(phase); });
+    }
+    list.remove_if([](const Running& running) { return !running.Owner; });
+}
