@@ -1,8 +1,10 @@
 #include "engine/Runtime.h"
 
 #include "engine/animation/Animator.h"
+#include "engine/audio/AudioSystem.h"
 #include "engine/core/Resources.h"
 #include "engine/core/Time.h"
+#include "engine/net/WebClient.h"
 #include "engine/scene/Routine.h"
 #include "engine/scene/Scene.h"
 #include "engine/tween/Tweens.h"
@@ -28,6 +30,7 @@ void Runtime::Update() {
     RunFixedSteps();
     scene.Update();
     Resources::Poll();
+    WebClient::Instance().Poll();
     Routines::Step(RoutinePhase::AfterUpdates);
     Tweens::Update();
     Animator::UpdateAll();
@@ -38,12 +41,14 @@ void Runtime::Update() {
 void Runtime::EndFrame() {
     Routines::Step(RoutinePhase::EndOfFrame);
     Scene::Instance().DestroyDoomed();
+    AudioSystem::Instance().Update();
 }
 
 void Runtime::SetInBackground(bool inBackground) {
     if (inBackground == _inBackground) return;
     _inBackground = inBackground;
     Time::SkipGap();
+    AudioSystem::Instance().SetInBackground(inBackground);
     Scene::Instance().NotifyInBackground(inBackground);
 }
 

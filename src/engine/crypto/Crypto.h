@@ -10,7 +10,7 @@ public:
     using std::runtime_error::runtime_error;
 };
 
-/// Hashes, AES and their text forms. Raw bytes travel in strings, since nearly all of them are or become text.
+/// Hashes, AES and their text forms.
 namespace Crypto {
 
 inline constexpr size_t kAesBlockSize = 16;

@@ -1,0 +1,130 @@
+#include "engine/audio/AudioDevice.h"
+
+#include <algorithm>
+#include <array>
+#include <cmath>
+#include <numbers>
+
+#define AL_ALEXT_PROTOTYPES
+#include <AL/al.h>
+#include <AL/alext.h>
+#include <AL/efx.h>
+
+namespace {
+
+constexpr float kQuarterTurn = std::numbers::pi_v<float> / 2;
+constexpr float kMinPitch = 0.01f;
+
+// OpenAL's filters are set by their gain at two fixed frequencies, not by a cut-off.
+constexpr float kHighReferenceHz = 5000;
+constexpr float kLowReferenceHz = 250;
+
+/// The gain of a two-pole filter at `ratio` times its cut-off, counted into the stop band.
+float StopBandGain(float ratio) { return 1 / std::sqrt(1 + std::pow(ratio, 4.0f)); }
+
+}  // namespace
+
+std::unique_ptr<AudioDevice> AudioDevice::OpenSpeakers() { return Adopt(alcOpenDevice(nullptr), nullptr); }
+
+std::unique_ptr<AudioDevice> AudioDevice::OpenLoopback() {
+    // clang-format off
+    constexpr std::array<ALCint, 7> kFormat{ALC_FORMAT_CHANNELS_SOFT, ALC_STEREO_SOFT,
+                                            ALC_FORMAT_TYPE_SOFT,     ALC_SHORT_SOFT,
+                                            ALC_FREQUENCY,            kLoopbackRate, 0};
+    // clang-format on
+    return Adopt(alcLoopbackOpenDeviceSOFT(nullptr), kFormat.data());
+}
+
+std::unique_ptr<AudioDevice> AudioDevice::Adopt(ALCdevice* device, const ALCint* attributes) {
+    if (!device) return nullptr;
+    ALCcontext* context = alcCreateContext(device, attributes);
+    if (!context) {
+        alcCloseDevice(device);
+        return nullptr;
+    }
+    return std::unique_ptr<AudioDevice>(new AudioDevice(device, context));
+}
+
+AudioDevice::AudioDevice(ALCdevice* device, ALCcontext* context) : _device(device), _context(context) {
+    alcMakeContextCurrent(_context);
+    alGenFilters(1, &_filter);
+    alFilteri(_filter, AL_FILTER_TYPE, AL_FILTER_BANDPASS);
+}
+
+AudioDevice::~AudioDevice() {
+    for (const auto& [clip, buffer] : _buffers) alDeleteBuffers(1, &buffer);
+    alDeleteFilters(1, &_filter);
+    alcMakeContextCurrent(nullptr);
+    alcDestroyContext(_context);
+    alcCloseDevice(_device);
+}
+
+AudioDevice::Voice AudioDevice::Start(const std::shared_ptr<const AudioClip>& clip, float seconds,
+                                      const VoiceSettings& settings) {
+    Voice voice = 0;
+    alGenSources(1, &voice);
+    if (voice == 0) return 0;
+    alSourcei(voice, AL_BUFFER, static_cast<ALint>(BufferOf(clip)));
+    alSourcei(voice, AL_SOURCE_RELATIVE, AL_TRUE);
+    alSourcef(voice, AL_ROLLOFF_FACTOR, 0);
+    alSourcef(voice, AL_SEC_OFFSET, seconds);
+    Change(voice, settings);
+    alSourcePlay(voice);
+    return voice;
+}
+
+void AudioDevice::Change(Voice voice, const VoiceSettings& settings) {
+    alSourcef(voice, AL_GAIN, std::max(settings.Gain, 0.0f));
+    alSourcef(voice, AL_PITCH, std::max(settings.Pitch, kMinPitch));
+    alSourcei(voice, AL_LOOPING, settings.Loop);
+
+    // A mono clip is panned by its place on an arc before the listener, a stereo clip by its two angles.
+    const float pan = std::clamp(settings.Pan, -1.0f, 1.0f);
+    alSource3f(voice, AL_POSITION, std::sin(pan * kQuarterTurn), 0, -std::cos(pan * kQuarterTurn));
+    const std::array angles{std::min(1 - 2 * pan, 1.0f) * kQuarterTurn, std::max(-1 - 2 * pan, -1.0f) * kQuarterTurn};
+    alSourcefv(voice, AL_STEREO_ANGLES, angles.data());
+    ApplyFilters(voice, settings);
+}
+
+void AudioDevice::ApplyFilters(Voice voice, const VoiceSettings& settings) const {
+    alFilterf(_filter, AL_BANDPASS_GAINHF,
+              settings.LowPass > 0 ? StopBandGain(kHighReferenceHz / settings.LowPass) : 1);
+    alFilterf(_filter, AL_BANDPASS_GAINLF, StopBandGain(settings.HighPass / kLowReferenceHz));
+    alSourcei(voice, AL_DIRECT_FILTER, static_cast<ALint>(_filter));
+}
+
+bool AudioDevice::IsPlaying(Voice voice) const {
+    ALint state = 0;
+    alGetSourcei(voice, AL_SOURCE_STATE, &state);
+    return state == AL_PLAYING;
+}
+
+float AudioDevice::Position(Voice voice) const {
+    float seconds = 0;
+    alGetSourcef(voice, AL_SEC_OFFSET, &seconds);
+    return seconds;
+}
+
+void AudioDevice::Stop(Voice voice) { alDeleteSources(1, &voice); }
+
+void AudioDevice::SetPaused(bool paused) { paused ? alcDevicePauseSOFT(_device) : alcDeviceResumeSOFT(_device); }
+
+void AudioDevice::Render(int frames, std::vector<int16_t>& samples) {
+    const size_t start = samples.size();
+    samples.resize(start + static_cast<size_t>(frames) * kLoopbackChannels);
+    if (frames > 0) alcRenderSamplesSOFT(_device, &samples[start], frames);
+}
+
+unsigned AudioDevice::BufferOf(const std::shared_ptr<const AudioClip>& clip) {
+    if (const auto found = _buffers.find(clip); found != _buffers.end()) return found->second;
+    std::erase_if(_buffers, [](const auto& entry) {
+        if (entry.first.expired()) alDeleteBuffers(1, &entry.second);
+        return entry.first.expired();
+    });
+
+    unsigned& buffer = _buffers[clip];
+    alGenBuffers(1, &buffer);
+    alBufferData(buffer, clip->Channels() == 1 ? AL_FORMAT_MONO16 : AL_FORMAT_STEREO16, clip->Samples().data(),
+                 static_cast<ALsizei>(clip->Samples().size_bytes()), clip->SampleRate());
+    return buffer;
+}

@@ -1,0 +1,31 @@
+#include <gmock/gmock.h>
+
+#include "engine/core/Settings.h"
+#include "support/EngineTest.h"
+
+namespace {
+
+using SettingsTest = EngineTest;
+using testing::HasSubstr;
+using testing::ThrowsMessage;
+
+TEST_F(SettingsTest, AFileOverridesOnlyTheKeysThatItHolds) {
+    Settings::OverrideFromFile(Data.Write("mine.json", R"({"GameId":"other","isPayCenter":false})"));
+    EXPECT_EQ(Settings::Text("GameId"), "other");
+    EXPECT_FALSE(Settings::Flag("isPayCenter"));
+    EXPECT_THAT(Settings::Text("BackendURL"), HasSubstr(".invalid"));
+}
+
+TEST_F(SettingsTest, ABadFileIsRefusedWithTheKeyOrTheFault) {
+    for (const auto& [json, named] : {std::pair{R"({"gameid":"x"})", "\"gameid\""},
+                                      {R"({"GameId":7})", "\"GameId\" must be a string"},
+                                      {R"({"isPayCenter":"yes"})", "\"isPayCenter\" must be true or false"},
+                                      {"[]", "flat JSON object"},
+                                      {"{", "Malformed"}}) {
+        const std::string path = Data.Write("bad.json", json);
+        EXPECT_THAT([&] { Settings::OverrideFromFile(path); }, ThrowsMessage<SettingsError>(HasSubstr(named)));
+    }
+    EXPECT_THAT([&] { Settings::OverrideFromFile(Data / "none"); }, ThrowsMessage<SettingsError>(HasSubstr("/none")));
+}
+
+}  // namespace

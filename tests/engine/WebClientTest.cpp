@@ -1,0 +1,107 @@
+#include <gmock/gmock.h>
+
+#include "engine/net/WebClient.h"
+#include "support/EngineTest.h"
+#include "support/TestServer.h"
+
+namespace {
+
+using testing::HasSubstr;
+using Fields = std::map<std::string, std::string>;
+using enum ServedReply::Delivery;
+
+class WebClientTest : public EngineTest {
+protected:
+    WebClient::TransferId Send(WebRequest request) {
+        return WebClient::Instance().Send(std::move(request), [this](const auto& reply) { Replies.push_back(reply); });
+    }
+
+    WebResponse Fetch(WebRequest request) {
+        Replies.clear();
+        Send(std::move(request));
+        EXPECT_TRUE(RunUntil([&] { return WebClient::Instance().InFlight() == 0; }));
+        EXPECT_EQ(Replies.size(), 1u);
+        return Replies.at(0);
+    }
+
+    std::vector<WebResponse> Replies;
+};
+
+TEST_F(WebClientTest, SendsQueriesBodiesAndBothKindsOfForm) {
+    const TestServer server({.Body = "no", .Status = 404, .Headers = {{"X-Reason", "gone"}}});
+    const WebResponse reply = Fetch({.Url = server.Url("/a?q=x y"), .Headers = {{"AppVer", "1\r\nInjected: 1"}}});
+    EXPECT_EQ(reply.Result, WebResult::Finished);
+    EXPECT_EQ(std::tuple(reply.Status, reply.StatusMessage, reply.Body), std::tuple(404, "Not Found", "no"));
+    EXPECT_EQ(reply.Header("x-reason"), "gone");
+
+    const std::string binary("a\0b", 3);
+    Fetch({.Url = server.Url(), .Headers = {{"Content-Type", "application/json"}}, .Body = binary});
+    Fetch({.Url = server.Url(), .Form = {{"k", "a&b=c+é"}, {"n", "1"}}});
+    Fetch({.Url = server.Url(), .Form = {{"k", "v"}, {"file", binary, true}}});
+
+    const auto seen = server.Requests();
+    ASSERT_EQ(seen.size(), 4u);
+    EXPECT_EQ(seen[0].Method, "GET");
+    EXPECT_EQ(seen[0].Fields, (Fields{{"q", "x y"}}));
+    EXPECT_EQ(seen[0].Headers.at("appver"), "1");
+    EXPECT_FALSE(seen[0].Headers.contains("injected"));
+    EXPECT_EQ(seen[1].Body, binary);
+    EXPECT_EQ(seen[2].Fields, (Fields{{"k", "a&b=c+é"}, {"n", "1"}}));
+    EXPECT_THAT(seen[3].Headers.at("content-type"), HasSubstr("multipart/form-data"));
+    EXPECT_EQ(seen[3].Fields, (Fields{{"k", "v"}, {"file", binary}}));
+}
+
+TEST_F(WebClientTest, FollowsRedirectsOnlyWhenAsked) {
+    const TestServer target({.Body = "there"});
+    const TestServer server({.Status = 302, .Headers = {{"Location", target.Url("/")}}});
+    EXPECT_EQ(Fetch({.Url = server.Url()}).Body, "there");
+    EXPECT_EQ(Fetch({.Url = server.Url(), .FollowRedirects = false}).Status, 302);
+}
+
+TEST_F(WebClientTest, BrokenTransfersEndAsErrors) {
+    const TestServer cut({.Body = "abcdef", .How = Cut});
+    const TestServer endless({.Body = std::string(10'000, 'x'), .How = Endless});
+    for (const std::string& url :
+         {cut.Url(), endless.Url(), TestServer::RefusingUrl(), "file://" + Data.Write("f", "x")}) {
+        EXPECT_EQ(Fetch({.Url = url, .MaxReplySize = 50'000}).Result, WebResult::Error) << url;
+    }
+}
+
+TEST_F(WebClientTest, ASelfSignedCertificateIsRefused) {
+    const TestServer server([](const auto&) { return ServedReply{}; }, TestServer::Security::SelfSigned);
+    EXPECT_THAT(Fetch({.Url = server.Url()}).Error, HasSubstr("certificate"));
+    EXPECT_TRUE(server.Requests().empty());
+}
+
+TEST_F(WebClientTest, ASilentServerTimesOutAndACancelReportsOnce) {
+    const TestServer server({.How = Stalled});
+    Send({.Url = server.Url(), .Timeout = 30});
+    const auto second = Send({.Url = server.Url()});
+    ASSERT_TRUE(RunUntil([&] { return server.Requests().size() == 2; }));
+    EXPECT_TRUE(Replies.empty());
+
+    RunFrames(1, 30);
+    WebClient::Instance().Cancel(second);
+    WebClient::Instance().Cancel(second);
+    RunFrames(3);
+    ASSERT_EQ(Replies.size(), 2u);
+    EXPECT_EQ(Replies[0].Result, WebResult::TimedOut);
+    EXPECT_EQ(Replies[1].Result, WebResult::Aborted);
+}
+
+TEST_F(WebClientTest, LoopbackOnlyRefusesOtherHostsAndRedirectsToThem) {
+    WebClient::Instance().SetLoopbackOnly(true);
+    Send({.Url = "http://backend.invalid/"});
+    RunFrames();
+    ASSERT_EQ(Replies.size(), 1u);
+    EXPECT_THAT(Replies[0].Error, HasSubstr("connect"));
+
+    // This address would reach the same machine, so only the switch can stop it.
+    const TestServer target({.Body = "reached"});
+    const std::string disguised = "http://0.0.0.0" + target.Url().substr(target.Url().rfind(':'));
+    const TestServer server({.Status = 302, .Headers = {{"Location", disguised}}});
+    EXPECT_EQ(Fetch({.Url = server.Url()}).Result, WebResult::Error);
+    EXPECT_TRUE(target.Requests().empty());
+}
+
+}  // namespace
