@@ -9,6 +9,7 @@
 #include <AL/al.h>
 #include <AL/alext.h>
 #include <AL/efx.h>
+#include <dlfcn.h>
 
 namespace {
 
@@ -22,7 +23,18 @@ constexpr float kLowReferenceHz = 250;
 /// The gain of a two-pole filter at `ratio` times its cut-off, counted into the stop band.
 float StopBandGain(float ratio) { return 1 / std::sqrt(1 + std::pow(ratio, 4.0f)); }
 
+void IgnoreAlsaMessage(const char*, int, const char*, int, const char*, ...) {}
+
 }  // namespace
+
+void AudioDevice::QuietLibraries() {
+    setenv("ALSOFT_LOGLEVEL", "0", 0);
+    // ALSA is OpenAL's dependency and not ours, so it may not be there at all.
+    using AlsaHandler = void (*)(const char*, int, const char*, int, const char*, ...);
+    if (void* setHandler = dlsym(RTLD_DEFAULT, "snd_lib_error_set_handler")) {
+        reinterpret_cast<int (*)(AlsaHandler)>(setHandler)(IgnoreAlsaMessage);
+    }
+}
 
 std::unique_ptr<AudioDevice> AudioDevice::OpenSpeakers() { return Adopt(alcOpenDevice(nullptr), nullptr); }
 

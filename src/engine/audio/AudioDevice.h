@@ -29,6 +29,8 @@ public:
     static constexpr int kLoopbackRate = 44'100;
     static constexpr int kLoopbackChannels = 2;
 
+    /// Keeps the sound libraries from filling standard error when there is no card. Main thread, before opening.
+    static void QuietLibraries();
     /// Null when there is no sound card. May block, and may be called on any thread.
     static std::unique_ptr<AudioDevice> OpenSpeakers();
     static std::unique_ptr<AudioDevice> OpenLoopback();

@@ -19,7 +19,9 @@ AudioSystem::AudioSystem() : _lastUpdate(Time::Real()) {}
 AudioSystem::~AudioSystem() = default;
 
 void AudioSystem::OpenSpeakers() {
-    if (!_device && !_opening) _opening = std::make_unique<Opening>();
+    if (_device || _opening) return;
+    AudioDevice::QuietLibraries();
+    _opening = std::make_unique<Opening>();
 }
 
 void AudioSystem::StartRecording() {

@@ -106,6 +106,13 @@ std::string DeriveKey(std::string_view password, std::string_view salt, int iter
     return key;
 }
 
+Aes Aes::FromPassPhrase(std::string_view passPhrase, std::string_view salt, Crypto::Padding padding) {
+    constexpr int kIterations = 1000;
+    constexpr size_t kKeySize = 32;
+    const std::string derived = DeriveKey(passPhrase, salt, kIterations, kKeySize + kAesBlockSize);
+    return {derived.substr(0, kKeySize), derived.substr(kKeySize), padding};
+}
+
 std::string Aes::Encrypt(std::string_view plain) const {
     std::string padded(plain);
     if (Padding != Padding::None) padded += PaddingBytes(Padding, kAesBlockSize - plain.size() % kAesBlockSize);

@@ -39,6 +39,9 @@ struct Aes {
     Crypto::Padding Padding = Padding::Pkcs7;
     CipherMode Mode = CipherMode::Cbc;
 
+    /// A 256-bit key and then the IV, from 1000 rounds of `DeriveKey`.
+    static Aes FromPassPhrase(std::string_view passPhrase, std::string_view salt, Crypto::Padding padding);
+
     std::string Encrypt(std::string_view plain) const;
     std::string Decrypt(std::string_view cipher) const;
 };

@@ -42,6 +42,14 @@ void Tweens::Kill(const Object& target) {
     }
 }
 
+void Tweens::Complete(const Object& target) {
+    // A copy, since callbacks append to the list.
+    for (const auto& timeline : Timelines(Playing())) {
+        if (timeline->Target != &target || !PlaysOnItsOwn(timeline) || timeline->Loops == Tween::kForever) continue;
+        timeline->Advance(timeline->Delay + timeline->Duration * static_cast<float>(timeline->Loops + 1));
+    }
+}
+
 void Tweens::PauseAll() {
     for (const auto& timeline : Playing()) timeline->Paused = true;
 }

@@ -73,6 +73,8 @@ Sequence NewSequence(const Object& owner);
 Tween DelayedCall(const Object& owner, float seconds, std::function<void()> callback, TimeBase time);
 
 void Kill(const Object& target);
+/// Takes the target's tweens to their ends at once, callbacks included. Endless ones are left alone.
+void Complete(const Object& target);
 /// Holds the tweens of this moment; later ones run.
 void PauseAll();
 void PlayAll();

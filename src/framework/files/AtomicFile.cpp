@@ -1,0 +1,52 @@
+#include "framework/files/AtomicFile.h"
+
+#include <filesystem>
+#include <utility>
+
+#include <fcntl.h>
+#include <unistd.h>
+
+namespace {
+
+/// Makes a rename last through a power cut. Some file systems can't, and the file is whole either way.
+void TryToFlushFolderOf(const std::string& path) {
+    const int folder = open(std::filesystem::absolute(path).parent_path().c_str(), O_RDONLY | O_DIRECTORY | O_CLOEXEC);
+    if (folder < 0) return;
+    fsync(folder);
+    close(folder);
+}
+
+}  // namespace
+
+// The name is fixed, so that what a crash leaves behind is reused and does not pile up.
+AtomicFile::AtomicFile(std::string path) : _path(std::move(path)), _temporaryPath(_path + ".tmp") {
+    _descriptor =
+        open(_temporaryPath.c_str(), O_WRONLY | O_CREAT | O_TRUNC | O_NOFOLLOW | O_CLOEXEC, S_IRUSR | S_IWUSR);
+    Check(_descriptor >= 0);
+}
+
+AtomicFile::~AtomicFile() {
+    if (_descriptor >= 0) close(_descriptor);
+    if (!_committed) unlink(_temporaryPath.c_str());
+}
+
+void AtomicFile::Write(ByteView bytes) {
+    while (!bytes.empty()) {
+        const ssize_t written = write(_descriptor, bytes.data(), bytes.size());
+        if (written < 0 && errno == EINTR) continue;
+        Check(written > 0);
+        bytes.remove_prefix(static_cast<size_t>(written));
+    }
+}
+
+void AtomicFile::Commit() {
+    Check(fsync(_descriptor) == 0);
+    Check(close(std::exchange(_descriptor, -1)) == 0);
+    Check(rename(_temporaryPath.c_str(), _path.c_str()) == 0);
+    _committed = true;
+    TryToFlushFolderOf(_path);
+}
+
+void AtomicFile::Check(bool succeeded) const {
+    if (!succeeded) throw std::system_error(errno, std::generic_category(), "Cannot write " + _path);
+}

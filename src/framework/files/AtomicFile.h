@@ -1,0 +1,24 @@
+#pragma once
+
+#include "engine/core/Bytes.h"
+
+/// A file being written beside its destination, which it replaces in one step on `Commit` and otherwise never.
+/// Whatever fails throws std::system_error.
+class AtomicFile {
+public:
+    explicit AtomicFile(std::string path);
+    AtomicFile(const AtomicFile&) = delete;
+    AtomicFile& operator=(const AtomicFile&) = delete;
+    ~AtomicFile();
+
+    void Write(ByteView bytes);
+    void Commit();
+
+private:
+    void Check(bool succeeded) const;
+
+    std::string _path;
+    std::string _temporaryPath;
+    int _descriptor = -1;
+    bool _committed = false;
+};
