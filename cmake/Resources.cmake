@@ -8,3 +8,7 @@ foreach(name IN LISTS packaged)
 endforeach()
 list(TRANSFORM packaged PREPEND ${PIMLO_RESOURCE_DIR}/)
 add_custom_target(resources ALL DEPENDS ${packaged})
+
+# What the pixel font lacks is drawn with this one.
+find_file(PIMLO_SUBSTITUTE_FONT DejaVuSans-Bold.ttf PATHS /usr/share/fonts/truetype/dejavu NO_CMAKE_FIND_ROOT_PATH REQUIRED)
+configure_file(${PIMLO_SUBSTITUTE_FONT} ${PIMLO_RESOURCE_DIR}/Fonts/Substitute.ttf COPYONLY)

@@ -8,6 +8,7 @@
 #include "engine/scene/Routine.h"
 #include "engine/scene/Scene.h"
 #include "engine/tween/Tweens.h"
+#include "engine/ui/EventSystem.h"
 
 Runtime::Runtime(std::unique_ptr<Host> host, std::unique_ptr<Clock> clock, std::unique_ptr<LogSink> log) {
     if (log) Services::Install(std::move(log));
@@ -26,6 +27,7 @@ Runtime::~Runtime() {
 void Runtime::Update() {
     Scene& scene = Scene::Instance();
     Time::BeginFrame();
+    EventSystem::Instance().Update();
     scene.StartPending();
     RunFixedSteps();
     scene.Update();

@@ -1,0 +1,61 @@
+#include "engine/render/Camera.h"
+
+#include <algorithm>
+
+#include <glm/ext/matrix_clip_space.hpp>
+#include <glm/gtc/quaternion.hpp>
+
+#include "engine/render/Light.h"
+#include "engine/render/Screen.h"
+#include "engine/render/Stage.h"
+#include "engine/scene/Node.h"
+
+namespace {
+
+constexpr float kNarrowestAspect = 9.f / 16;
+
+}  // namespace
+
+Vec2 Camera::HalfExtents(float aspect) const {
+    const float halfWidth = OrthographicSize * std::max(aspect, kNarrowestAspect);
+    return {halfWidth, halfWidth / aspect};
+}
+
+Vec3 Camera::WorldToViewport(Vec3 point) const {
+    const Vec3 seen = glm::conjugate(Owner().WorldRotation()) * (point - Owner().WorldPosition());
+    return {Vec2(seen) / HalfExtents(Screen::Instance().Aspect()) * 0.5f + 0.5f, seen.z};
+}
+
+MeshView Camera::View(float aspect) const {
+    const Vec2 half = HalfExtents(aspect);
+    MeshView view{.Origin = Owner().WorldPosition(), .Axes = glm::mat3_cast(Owner().WorldRotation())};
+    view.ToClip = glm::orthoLH_NO(-half.x, half.x, -half.y, half.y, Near, Far) * Mat4(glm::transpose(view.Axes));
+    AddLight(view);
+    AddMist(view);
+    return view;
+}
+
+void Camera::AddLight(MeshView& view) const {
+    const Stage& stage = Stage::Instance();
+    view.Ambient = stage.AmbientLight;
+    for (const Light* light : stage.Lights) {
+        if (!(light->LayerMask & LayerMask)) continue;
+        view.LightColor = light->Color * light->Intensity;
+        view.TowardLight = light->Owner().WorldRotation() * -kAxisZ;
+    }
+}
+
+void Camera::AddMist(MeshView& view) const {
+    view.MistColor = Mist.Material ? Mist.Material->Color : Background;
+    const Vec2 byDepth = Mist.Depth > 0 ? Vec2(-1, Mist.Top - view.Origin.y) / Mist.Depth : Vec2(0);
+    const float bandInClipSpace = 2 * Mist.Band;
+    const Vec2 byBand = Mist.Band > 0 ? Vec2(-1, bandInClipSpace - 1) / bandInClipSpace : Vec2(0);
+    view.MistRamps = {byDepth, byBand};
+}
+
+void Camera::OnEnable() {
+    auto& cameras = Stage::Instance().Cameras;
+    cameras.insert(std::ranges::upper_bound(cameras, Depth, {}, &Camera::Depth), this);
+}
+
+void Camera::OnDisable() { std::erase(Stage::Instance().Cameras, this); }

@@ -1,0 +1,49 @@
+#pragma once
+
+#include "engine/render/Layers.h"
+#include "engine/render/Material.h"
+#include "engine/render/MeshView.h"
+#include "engine/scene/Component.h"
+
+/// What a camera sees sinks into mist with depth, and toward the bottom of the view.
+struct Mist {
+    /// Gives the colour; without one, the mist has the background's.
+    MaterialPtr Material;
+    /// The world height at which it begins.
+    float Top = 0;
+    /// How far below that it hides everything; 0 for none.
+    float Depth = 0;
+    /// The share of the view's height, from the bottom, across which all fades out; 0 for none.
+    float Band = 0;
+};
+
+/// An orthographic camera that looks along its node's +Z, with +X to its right.
+class Camera final : public Component {
+public:
+    /// Half the view's height; a screen narrower than 9:16 keeps the width that it has at 9:16.
+    float OrthographicSize = 5;
+    float Near = -100;
+    float Far = 200;
+    Color Background = kBlack;
+    /// Otherwise it draws over what earlier cameras have drawn.
+    bool ClearsBackground = true;
+    /// Higher ones draw later. Read when the camera is enabled.
+    int Depth = 0;
+    std::uint32_t LayerMask = Layers::Mask(Layers::kDefault);
+    /// Otherwise it is drawn only on request, into a render texture.
+    bool DrawsToScreen = true;
+    ::Mist Mist;
+
+    /// Half the view's width and height, in world units.
+    Vec2 HalfExtents(float aspect) const;
+    /// X and Y run from 0 to 1 across the screen from its bottom left; Z is the distance ahead.
+    Vec3 WorldToViewport(Vec3 point) const;
+    MeshView View(float aspect) const;
+
+private:
+    void OnEnable() override;
+    void OnDisable() override;
+
+    void AddLight(MeshView& view) const;
+    void AddMist(MeshView& view) const;
+};

@@ -1,0 +1,86 @@
+#include "engine/render/ParticleSystem.h"
+
+#include <glm/gtc/quaternion.hpp>
+
+#include "engine/core/Random.h"
+#include "engine/core/Time.h"
+#include "engine/render/gl/MeshPass.h"
+#include "engine/scene/Node.h"
+
+namespace {
+
+constexpr float kFastForwardStep = 0.1f;
+
+float Draw(ParticleSystem::Range range) { return Random::Effects().Range(range.Min, range.Max); }
+
+Vec3 DrawWithin(Vec3 extents) {
+    return {Draw({-extents.x, extents.x}), Draw({-extents.y, extents.y}), Draw({-extents.z, extents.z})};
+}
+
+}  // namespace
+
+void ParticleSystem::Emit(int count) {
+    if (count <= 0) return;
+    _particles.reserve(MaxParticles);
+    const Mat4 toSimulation = SimulationSpace == Space::World ? Owner().LocalToWorld() : Mat4(1);
+    for (int i = 0; i < count && _particles.size() < MaxParticles; ++i) {
+        _particles.push_back({.Position = TransformPoint(toSimulation, DrawWithin(SpawnExtents)),
+                              .Velocity = TransformVector(toSimulation, Velocity + DrawWithin(VelocitySpread)),
+                              .Age = 0,
+                              .Lifetime = Draw(Lifetime),
+                              .Size = Draw(Size),
+                              .Spin = glm::radians(Draw({-Spin, Spin}))});
+    }
+}
+
+void ParticleSystem::FastForward(float seconds) {
+    const int steps = static_cast<int>(std::ceil(seconds / kFastForwardStep));
+    for (int i = 0; i < steps; ++i) Step(seconds / static_cast<float>(steps));
+}
+
+void ParticleSystem::OnEnable() {
+    Drawable::OnEnable();
+    Emit(BurstOnEnable);
+}
+
+void ParticleSystem::OnDisable() {
+    Drawable::OnDisable();
+    Clear();
+}
+
+void ParticleSystem::OnUpdate() { Step(Time::Delta()); }
+
+void ParticleSystem::Step(float seconds) {
+    for (Particle& particle : _particles) {
+        particle.Age += seconds;
+        particle.Velocity += Gravity * seconds;
+        particle.Position += particle.Velocity * seconds;
+    }
+    std::erase_if(_particles, [](const Particle& particle) { return particle.Age >= particle.Lifetime; });
+
+    if (!Emitting) return;
+    _owed += Rate * seconds;
+    const int due = static_cast<int>(_owed);
+    _owed -= static_cast<float>(due);
+    Emit(due);
+}
+
+void ParticleSystem::Submit(MeshPass& pass, const Mat4& toWorld) const {
+    if (_particles.empty()) return;
+    const bool isLocal = SimulationSpace == Space::Local;
+    const bool isSquare = Form == Shape::Square;
+    const Mesh& mesh = isSquare ? *Mesh::Quad() : *Mesh::Cube();
+    const Mat3 facing = isSquare ? pass.View().Axes : Mat3(1);
+    const Vec3 spinAxis = isSquare ? kAxisZ : glm::normalize(Vec3(1));
+    const float scale = isLocal ? glm::length(Vec3(toWorld[0])) : 1;
+    const Vec3 emitter = toWorld[3];
+
+    for (const Particle& particle : _particles) {
+        const float life = particle.Age / particle.Lifetime;
+        Mat3 axes = facing * (particle.Size * SizeOverLife.Evaluate(life) * scale);
+        if (particle.Spin != 0) axes *= glm::mat3_cast(glm::angleAxis(particle.Spin * particle.Age, spinAxis));
+        Mat4 pose(axes);
+        pose[3] = Vec4(isLocal ? TransformPoint(toWorld, particle.Position) : particle.Position, 1);
+        pass.Add(mesh, 0, *Material, pose, ColorOverLife.Evaluate(life), &emitter);
+    }
+}

@@ -1,0 +1,44 @@
+#pragma once
+
+#include <memory>
+
+#include "engine/render/Rect.h"
+#include "engine/render/RenderTexture.h"
+#include "engine/render/Texture.h"
+#include "engine/render/gl/GlWindow.h"
+
+struct DrawStats {
+    int DrawCalls = 0;
+    int Triangles = 0;
+};
+
+/// What the passes share of the OpenGL context: its objects' lifetime, textures, targets and counters.
+class GlDevice {
+public:
+    /// Uses the open window's context, or opens one off screen.
+    GlDevice();
+
+    GpuName Create(GpuName::Kind kind) const { return {kind, _owner}; }
+    GpuName CreateProgram(const char* vertexSource, const char* fragmentSource) const;
+
+    /// Uploads the texture if need be. Null stands for plain white.
+    Texture& Prepare(Texture* texture);
+    void Bind(const Texture& texture, FilterMode filter, WrapMode wrap) const;
+
+    void SetTarget(RenderTexture& target);
+    /// Draws into `area` of the window, in pixels from its bottom left.
+    void SetTargetToWindow(const Rect& area);
+    void Clear(const Color& colour) const;
+    void ClearDepth() const;
+    /// Confines drawing to `area`, in pixels of the target; null lifts the limit.
+    void SetClip(const Rect* area) const;
+
+    DrawStats Stats;
+
+private:
+    std::unique_ptr<GlWindow> _ownContext;
+    GpuName::Owner _owner = std::make_shared<int>();
+    Texture _white{Bitmap(1, 1, {255, 255, 255, 255})};
+    GpuName _samplers[2][2];
+    Vec2 _origin{};
+};

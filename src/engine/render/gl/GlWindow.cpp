@@ -1,0 +1,70 @@
+#include "engine/render/gl/GlWindow.h"
+
+#include <algorithm>
+#include <stdexcept>
+#include <string_view>
+
+#include <SDL.h>
+#include <fmt/core.h>
+
+namespace {
+
+constexpr std::string_view kOffscreenDriver = "offscreen";
+constexpr const char* kNoDisplay = "No display was found. Start the game from a desktop session, or set DISPLAY.";
+
+/// SDL falls back to a driver without a screen, where the game would run unseen.
+bool FellBackToNoScreen() {
+    const std::string_view driver = SDL_GetCurrentVideoDriver();
+    return (driver == kOffscreenDriver || driver == "dummy") && !SDL_GetHint(SDL_HINT_VIDEODRIVER);
+}
+
+}  // namespace
+
+GlWindow::GlWindow() {
+    if (SDL_InitSubSystem(SDL_INIT_VIDEO) != 0) throw std::runtime_error(kNoDisplay);
+}
+
+GlWindow::~GlWindow() {
+    if (_context) SDL_GL_DeleteContext(_context);
+    if (_window) SDL_DestroyWindow(_window);
+    SDL_QuitSubSystem(SDL_INIT_VIDEO);
+}
+
+std::unique_ptr<GlWindow> GlWindow::Open(const char* title, int width, int height) {
+    std::unique_ptr<GlWindow> window(new GlWindow);
+    if (FellBackToNoScreen()) throw std::runtime_error(kNoDisplay);
+
+    // On a small desktop the window shrinks and keeps its shape.
+    if (SDL_Rect desktop; SDL_GetDisplayUsableBounds(0, &desktop) == 0 && desktop.h < height) {
+        const int fitted = desktop.h * 9 / 10;
+        width = width * fitted / height;
+        height = fitted;
+    }
+    window->CreateContext(title, width, height, SDL_WINDOW_RESIZABLE | SDL_WINDOW_ALLOW_HIGHDPI);
+    return window;
+}
+
+std::unique_ptr<GlWindow> GlWindow::OpenOffscreen() {
+    SDL_SetHintWithPriority(SDL_HINT_VIDEODRIVER, kOffscreenDriver.data(), SDL_HINT_OVERRIDE);
+    // Nobody polls this window's events, so a signal must end the process as usual.
+    SDL_SetHint(SDL_HINT_NO_SIGNAL_HANDLERS, "1");
+    std::unique_ptr<GlWindow> window(new GlWindow);
+    window->CreateContext("", 1, 1, SDL_WINDOW_HIDDEN);
+    return window;
+}
+
+bool GlWindow::AnyIsOpen() { return SDL_WasInit(SDL_INIT_VIDEO) && SDL_GL_GetCurrentContext(); }
+
+void GlWindow::CreateContext(const char* title, int width, int height, unsigned flags) {
+    SDL_GL_SetAttribute(SDL_GL_CONTEXT_PROFILE_MASK, SDL_GL_CONTEXT_PROFILE_ES);
+    SDL_GL_SetAttribute(SDL_GL_CONTEXT_MAJOR_VERSION, 3);
+    SDL_GL_SetAttribute(SDL_GL_CONTEXT_MINOR_VERSION, 0);
+    SDL_GL_SetAttribute(SDL_GL_DEPTH_SIZE, 24);
+    _window = SDL_CreateWindow(title, SDL_WINDOWPOS_CENTERED, SDL_WINDOWPOS_CENTERED, width, height,
+                               SDL_WINDOW_OPENGL | flags);
+    if (_window) _context = SDL_GL_CreateContext(_window);
+    if (!_context) {
+        throw std::runtime_error(fmt::format(
+            "OpenGL ES 3 is not available ({}). Install a graphics driver, or libgl1-mesa-dri.", SDL_GetError()));
+    }
+}
