@@ -1,11 +1,14 @@
 #pragma once
 
+#include <array>
 #include <optional>
 #include <string>
 
 #include "engine/core/Services.h"
 
 enum class Platform { Android, iOS, Editor };
+
+constexpr auto EnumNames(Platform) { return std::to_array({"Android", "iOS", "Editor"}); }
 
 /// What a device says about itself.
 struct DeviceInfo {

@@ -32,6 +32,10 @@ public:
 
     /// Makes any address outside this machine fail at once as no connection.
     void SetLoopbackOnly(bool loopbackOnly) { _loopbackOnly = loopbackOnly; }
+    bool IsLoopbackOnly() const { return _loopbackOnly; }
+
+    /// Nobody on the way can read what is sent there: it goes over verified HTTPS, or stays on this machine.
+    static bool IsPrivate(const std::string& url);
 
 private:
     struct Library;

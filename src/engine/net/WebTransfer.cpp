@@ -50,6 +50,8 @@ std::string UrlEncoded(const std::vector<WebFormField>& form) {
 
 }  // namespace
 
+bool WebClient::IsPrivate(const std::string& url) { return url.starts_with("https://") || NamesLoopback(url); }
+
 WebTransfer::WebTransfer(WebClient::TransferId id, WebRequest request, WebClient::Completion completion)
     : _id(id), _request(std::move(request)), _completion(std::move(completion)), _sentAt(Time::Real()) {}
 

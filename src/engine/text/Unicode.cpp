@@ -9,6 +9,8 @@
 #include <unicode/uchar.h>
 #include <unicode/unistr.h>
 
+#include "engine/text/Format.h"
+#include "engine/text/Strings.h"
 #include "engine/text/Utf8.h"
 
 namespace Unicode {
@@ -64,6 +66,19 @@ std::optional<std::string> NativeLanguageName(const std::string& language) {
     if (!IsKnownLanguage(locale.getLanguage())) return std::nullopt;
     icu::UnicodeString name;
     return FromIcu(locale.getDisplayLanguage(locale, name));
+}
+
+std::string EnglishLanguageName(const std::string& language) {
+    icu::UnicodeString name;
+    return FromIcu(icu::Locale(language.c_str()).getDisplayLanguage(icu::Locale::getEnglish(), name));
+}
+
+std::string LocalNumber(float number) {
+    UErrorCode status = U_ZERO_ERROR;
+    const icu::DecimalFormatSymbols symbols(icu::Locale::getDefault(), status);
+    if (U_FAILURE(status)) return ToText(number);
+    const std::string mark = FromIcu(symbols.getSymbol(icu::DecimalFormatSymbols::kDecimalSeparatorSymbol));
+    return Strings::ReplaceAll(ToText(number), ".", mark);
 }
 
 Currency RegionCurrency() {

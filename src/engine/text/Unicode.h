@@ -25,6 +25,10 @@ void Sort(std::span<std::string> texts);
 
 /// What the language calls itself; nothing for an unknown code.
 std::optional<std::string> NativeLanguageName(const std::string& language);
+/// The language's name in English, such as "German".
+std::string EnglishLanguageName(const std::string& language);
+/// A number with the device's decimal mark and no more digits than it needs.
+std::string LocalNumber(float number);
 
 struct Currency {
     std::string Symbol;

@@ -4,6 +4,8 @@
 
 #include <fmt/core.h>
 
+#include "engine/text/Unicode.h"
+
 namespace Url {
 namespace {
 
@@ -39,6 +41,12 @@ std::string Unescape(std::string_view text) {
         if (escaped) at += kDigits;
     }
     return plain;
+}
+
+bool IsWeb(std::string_view address) {
+    const size_t end = address.find("://");
+    const std::string scheme = Unicode::ToLower(address.substr(0, end));
+    return end != address.npos && (scheme == "http" || scheme == "https");
 }
 
 }  // namespace Url

@@ -12,5 +12,7 @@ std::string Escape(std::string_view value);
 std::string EscapeIllegal(std::string_view address);
 /// Decodes every "%XX"; a "+" stays a plus.
 std::string Unescape(std::string_view text);
+/// An http or https address.
+bool IsWeb(std::string_view address);
 
 }  // namespace Url
