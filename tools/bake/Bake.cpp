@@ -4,6 +4,8 @@
 
 #include "bake/font/FontBaker.h"
 #include "bake/image/SpriteBaker.h"
+#include "bake/model/GlbWriter.h"
+#include "bake/model/ModelBaker.h"
 #include "bake/source/SourceReader.h"
 
 namespace bake {
@@ -30,6 +32,8 @@ void Bake(const fs::path& source, const fs::path& output) {
         const Atlas atlas = BakeAtlas(statements);
         WriteFile(output, atlas.Pixels.EncodePng());
         WriteFile(fs::path(output).replace_extension(".json"), atlas.Index);
+    } else if (kind == ".model") {
+        WriteFile(output, EncodeGlb(BakeModel(statements)));
     } else {
         throw std::runtime_error("not a .font, .image, .atlas, .model, .sound or .score");
     }
