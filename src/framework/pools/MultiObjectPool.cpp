@@ -1,0 +1,17 @@
+#include "framework/pools/MultiObjectPool.h"
+
+#include "engine/core/Random.h"
+
+MultiObjectPool::MultiObjectPool(std::span<const Handle<Node>> templates, int prewarmCount, int maxCount) {
+    for (const Handle<Node>& original : templates) _pools.emplace_back(*original, prewarmCount, maxCount);
+}
+
+ObjectPool& MultiObjectPool::DrawPool() {
+    const int count = static_cast<int>(_pools.size());
+    const int drawn = Random::Gameplay().Range(0, count);
+    for (int i = 0; i < count; ++i) {
+        ObjectPool& pool = _pools[(drawn + i) % count];
+        if (pool.HasAvailableInstances()) return pool;
+    }
+    return _pools.at(drawn);
+}
