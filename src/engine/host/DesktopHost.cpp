@@ -1,0 +1,118 @@
+#include "engine/host/DesktopHost.h"
+
+#include <algorithm>
+#include <cerrno>
+#include <cstring>
+#include <filesystem>
+#include <fstream>
+#include <stdexcept>
+
+#include <SDL.h>
+#include <fcntl.h>
+#include <fmt/core.h>
+#include <sys/file.h>
+#include <sys/utsname.h>
+#include <unistd.h>
+
+#include "engine/core/Bytes.h"
+#include "engine/core/Logger.h"
+#include "engine/json/Json.h"
+
+namespace {
+
+template <class T>
+using SdlOwned = std::unique_ptr<T, decltype(&SDL_free)>;
+
+bool MayOpen(const std::string& url) {
+    return std::ranges::any_of(std::initializer_list{"http://", "https://", "mailto:"}, [&](const char* scheme) {
+        return SDL_strncasecmp(url.c_str(), scheme, std::strlen(scheme)) == 0;
+    });
+}
+
+}  // namespace
+
+DesktopHost::DesktopHost(std::string dataFolder, DeviceInfo device)
+    : _device(std::move(device)), _dataFolder(std::filesystem::absolute(std::move(dataFolder))) {
+    LockDataFolder();
+    LoadPreferences();
+}
+
+DesktopHost::~DesktopHost() { close(_lock); }
+
+std::string DesktopHost::DefaultDataFolder() {
+    const SdlOwned<char> folder(SDL_GetPrefPath("", "pimlo"), SDL_free);
+    if (!folder) throw std::runtime_error("Cannot create a data folder in your home. Name one with --data-dir.");
+    return std::filesystem::path(folder.get()).parent_path();
+}
+
+DeviceInfo DesktopHost::ThisDevice() {
+    utsname system{};
+    uname(&system);
+    DeviceInfo device{.Model = fmt::format("Desktop {}", system.machine),
+                      .Name = system.nodename,
+                      .OperatingSystem = fmt::format("{} {}", system.sysname, system.release)};
+    const SdlOwned<SDL_Locale> locales(SDL_GetPreferredLocales(), SDL_free);
+    if (locales && locales->language) device.Language = locales->language;
+    return device;
+}
+
+// The lock is on the folder itself and ends with the process, so a crash leaves nothing stale behind.
+void DesktopHost::LockDataFolder() {
+    std::error_code error;
+    std::filesystem::create_directories(_dataFolder, error);
+    if (!error) _lock = open(_dataFolder.c_str(), O_RDONLY | O_DIRECTORY | O_CLOEXEC);
+    if (_lock < 0) {
+        throw std::runtime_error(fmt::format("Cannot use the data folder {} ({}). Name another with --data-dir.",
+                                             _dataFolder, error ? error.message() : std::strerror(errno)));
+    }
+    if (flock(_lock, LOCK_EX | LOCK_NB) != 0 && errno == EWOULDBLOCK) {
+        close(_lock);
+        throw std::runtime_error(fmt::format(
+            "Another copy of the game is using {}. Close it, or name another folder with --data-dir.", _dataFolder));
+    }
+}
+
+void DesktopHost::LoadPreferences() {
+    const auto text = ReadFile(PreferencesPath());
+    if (!text) return;
+    try {
+        _preferences = FromJson<decltype(_preferences)>(*text);
+    } catch (const JsonError& error) {
+        Logger::Print(LogLevel::Warning, fmt::format("Ignoring {}: {}", PreferencesPath(), error.what()));
+    }
+}
+
+std::optional<std::string> DesktopHost::Preference(const std::string& key) const {
+    const auto found = _preferences.find(key);
+    return found == _preferences.end() ? std::nullopt : std::optional(found->second);
+}
+
+void DesktopHost::SetPreference(const std::string& key, const std::string& value) {
+    _preferences[key] = value;
+    const std::string draft = PreferencesPath() + ".new";
+    std::ofstream file(draft, std::ios::binary);
+    file << ToJson(_preferences);
+    file.close();
+    if (!file || std::rename(draft.c_str(), PreferencesPath().c_str()) != 0) {
+        Logger::Error(fmt::format("Cannot write {}: {}", PreferencesPath(), std::strerror(errno)));
+    }
+}
+
+std::string DesktopHost::Clipboard() const {
+    const SdlOwned<char> text(SDL_GetClipboardText(), SDL_free);
+    return text ? text.get() : "";
+}
+
+void DesktopHost::SetClipboard(const std::string& text) { SDL_SetClipboardText(text.c_str()); }
+
+void DesktopHost::OpenUrl(const std::string& url) {
+    if (MayOpen(url)) {
+        HandOver(url);
+    } else {
+        Logger::Warning("Refused to open an address that is not http, https or mailto");
+    }
+}
+
+void DesktopHost::HandOver(const std::string& url) {
+    if (SDL_OpenURL(url.c_str()) != 0) Logger::Warning(fmt::format("Cannot open the address: {}", SDL_GetError()));
+}
