@@ -1,0 +1,135 @@
+#include <cmath>
+
+#include "framework/Debug.h"
+#include "framework/localization/LocalizationManager.h"
+#include "framework/records/LocalRegistryManager.h"
+#include "framework/records/UserSettings.h"
+#include "sdk/NativeFeaturesManager.h"
+#include "sdk/VelmoraPlatform.h"
+#include "sdk/save/VelmoraSaveManager.h"
+
+namespace {
+
+constexpr int kFirstNotificationId = 1000;
+
+/// Nothing, with a logged error, when its time can't be read.
+std::optional<bool> IsStillToCome(const LocalNotificationModel& notification) {
+    try {
+        return notification.GetSecondsBeforeNotif() > 0;
+    } catch (const FormatError& error) {
+        Debug::LogError(error.what());
+        return std::nullopt;
+    }
+}
+
+}  // namespace
+
+void VelmoraPlatform::AddNotification(const std::string& id, DateTime dueDate, const std::string& body,
+                                      const std::string& title) {
+    if (id.empty()) return Debug::LogError("You have to specify an id for a notification");
+    AddNotification({.Id = id,
+                     .Title = title,
+                     .BodyMessage = body,
+                     .NumberOfDaysBeforeNotif = static_cast<int>(std::floor((dueDate - DateTime::Now()).TotalDays())),
+                     .timeOfNotification = Format("{0}:{1}", dueDate.Hour(), dueDate.Minute())});
+}
+
+void VelmoraPlatform::AddNotification(LocalNotificationModel notif) {
+    auto& notifications = LocalRegistryManager::GetLocalRegistry().GameLocalNotifications;
+    if (!notifications) notifications.emplace();
+    notifications->push_back(std::move(notif));
+    RegisterLocalNotifications();
+}
+
+void VelmoraPlatform::RemoveNotif(const std::string& notifId) {
+    auto& notifications = LocalRegistryManager::GetLocalRegistry().GameLocalNotifications;
+    if (!notifications || notifId.empty()) return;
+    std::erase_if(*notifications, [&](const LocalNotificationModel& each) { return each.Id == notifId; });
+    SaveRegistry();
+}
+
+void VelmoraPlatform::RegisterLocalNotifications() {
+    LocalRegistry& registry = LocalRegistryManager::GetLocalRegistry();
+    std::set<int> previousIds = GetNotificationsToReset();
+    std::set<int> ids;
+    const auto schedule = [&](LocalNotificationModel& notification) {
+        ScheduleNotification(kFirstNotificationId + static_cast<int>(ids.size()), notification, ids);
+    };
+
+    if (auto& base = registry.Config->BaseLocalNotifications) {
+        for (LocalNotificationModel& notification : *base) {
+            if (IsStillToCome(notification) == true) schedule(notification);
+        }
+    }
+
+    if (auto& own = registry.GameLocalNotifications) {
+        for (LocalNotificationModel& notification : std::exchange(*own, {})) {
+            Debug::Log("Checking notif : " + notification.Title);
+            const std::optional<bool> toCome = IsStillToCome(notification);
+            if (toCome.has_value()) Debug::Log((*toCome ? "Scheduling notif : " : "Deleting notif : ") + notification.Title);
+            if (toCome == true) schedule(notification);
+            if (toCome != false) own->push_back(std::move(notification));
+        }
+    } else {
+        Debug::Log("There is no game notifs");
+    }
+    CleanUpUnusedNotifications(previousIds, ids);
+}
+
+void VelmoraPlatform::ScheduleNotification(int notificationID, LocalNotificationModel& notification,
+                                           std::set<int>& listOfIds) {
+    listOfIds.insert(notificationID);
+    // The texts come from the configuration, and one that can't be expanded must not hold up the launch.
+    Debug::Guard([&] {
+        notification.Title = Localize(notification.Title.empty() ? "game_name" : notification.Title);
+        notification.BodyMessage = Localize(notification.BodyMessage);
+    });
+    if (VelmoraSaveManager::Instance().GameSaveContainer().EnabledNotifications) {
+        NativeFeaturesManager::Instance().ScheduleLocalNotif(notificationID, notification);
+    }
+}
+
+std::set<int> VelmoraPlatform::GetNotificationsToReset() {
+    return LocalRegistryManager::GetLocalRegistry().NotificationsIdsCache.value_or(std::set<int>());
+}
+
+void VelmoraPlatform::CleanUpUnusedNotifications(std::set<int>& allNotifsIDosToRemove,
+                                                 const std::set<int>& newNotifIdsList) {
+    // What is left over would be cancelled, if the device could.
+    for (const int id : newNotifIdsList) allNotifsIDosToRemove.erase(id);
+
+    LocalRegistry& registry = LocalRegistryManager::GetLocalRegistry();
+    registry.NotificationsIdsCache = newNotifIdsList;
+    const auto& own = registry.GameLocalNotifications;
+    Debug::Log(Format("Has game notifs : {0}", own ? own->size() : 0));
+    SaveRegistry();
+    Debug::Log("Save game notifs");
+}
+
+void VelmoraPlatform::EnableLocalNotifications() {
+    Debug::Log("Enabling local notifications");
+    VelmoraSaveManager::Instance().GameSaveContainer().EnabledNotifications = true;
+    SaveGame(false);
+    RegisterLocalNotifications();
+}
+
+void VelmoraPlatform::DisableNotifications() {
+    VelmoraSaveManager::Instance().GameSaveContainer().EnabledNotifications = false;
+    LocalRegistryManager::GetLocalRegistry().NotificationsIdsCache.emplace();
+    SaveRegistry();
+    SaveGame(false);
+}
+
+bool VelmoraPlatform::ShouldRequestForNotifications() const {
+    const SettingModel& settings = UserSettings::Instance().CurrentSettings();
+    const double hoursSinceAsked = (DateTime::Now() - settings.LastTimeAskedForNotifs).TotalHours();
+    return settings.RequestStatus != RequestNotificationsStatus::AnsweredNo ||
+           hoursSinceAsked >= LocalRegistryManager::Config().RequestNotifsDelayHours;
+}
+
+void VelmoraPlatform::SetRequestForNotificationsStatus(RequestNotificationsStatus status) {
+    SettingModel& settings = UserSettings::Instance().CurrentSettings();
+    settings.LastTimeAskedForNotifs = DateTime::Now();
+    settings.RequestStatus = status;
+    Debug::Guard([] { UserSettings::Instance().SaveSettings(); });
+}
