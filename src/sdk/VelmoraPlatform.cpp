@@ -1,8 +1,8 @@
 #include "sdk/VelmoraPlatform.h"
 
+#include "engine/core/Settings.h"
 #include "engine/host/Host.h"
 #include "engine/text/Url.h"
-#include "engine/core/Settings.h"
 #include "framework/Debug.h"
 #include "framework/localization/LocalizationManager.h"
 #include "framework/records/LocalRegistryManager.h"
@@ -12,6 +12,8 @@
 #include "sdk/overlay/VelmoraCanvas.h"
 #include "sdk/save/VelmoraSaveManager.h"
 #include "sdk/save/VelmoraServerManager.h"
+#include "sdk/store/InAppManager.h"
+#include "sdk/store/StoreInAppProxy.h"
 
 void VelmoraPlatform::SaveRegistry() { Debug::Guard(LocalRegistryManager::SaveLocalRegistry); }
 
@@ -64,7 +66,12 @@ void VelmoraPlatform::RestoreNonConsumableOffers(OfferRestoreDelegate callback) 
     _restoreCB = std::move(callback);
     countOfRestored = 0;
     VelmoraCanvas::Instance().EnableBlackScreen(nullptr);
-    RestoreComplete({});
+    const EventCallback report = std::bind_front(&VelmoraPlatform::RestoreComplete, this);
+    switch (Host::Instance().Device().Platform) {
+        case Platform::Android: return InAppManager::Instance().RestoreNonConsumable(report);
+        case Platform::iOS: return StoreInAppProxy::Instance().TryRestorePurchasesForIOS(report);
+        default: return RestoreComplete({});
+    }
 }
 
 void VelmoraPlatform::RestoreComplete(const std::any& param) {

@@ -18,7 +18,7 @@ enum class TextAnchor {
 };
 
 /// Lines of UTF-8 text in a rectangle. Every measure is taken on demand, on inactive nodes too.
-class Text final : public Graphic {
+class Text : public Graphic {
 public:
     Text() { AcceptsHits = false; }
 

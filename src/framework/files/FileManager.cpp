@@ -8,6 +8,7 @@
 #include "engine/core/Settings.h"
 #include "engine/host/Host.h"
 #include "engine/net/WebClient.h"
+#include "engine/render/Texture.h"
 #include "engine/scene/Routine.h"
 #include "engine/text/Format.h"
 #include "engine/text/Strings.h"
@@ -163,6 +164,13 @@ void FileManager::SaveTextFile(const std::string& fileName, std::string_view tex
 void FileManager::GetTextFile(const std::string&,
                               const std::function<void(const std::string&, const std::string&)>&) const {
     throw std::logic_error("GetTextFile with a callback is not implemented");
+}
+
+void FileManager::GetImageFileAsync(const std::string& fileName, ContentRecievedDelegate<Texture> func) {
+    const std::optional<std::string> url = fileName.starts_with('@') ? GetStreamedFileURL(fileName)
+                                           : IsWebAddress(fileName)  ? fileName
+                                                                     : GetFileUrl(Located(fileName, true));
+    LoadAsync(fileName, url, Texture::Decode, std::move(func), Debug::Log);
 }
 
 void FileManager::GetAssetBundleFileAsync(const std::string& fileName, ContentRecievedDelegate<AssetBundle> func) {

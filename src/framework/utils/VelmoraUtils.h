@@ -12,6 +12,7 @@
 
 class Camera;
 class RenderTexture;
+class Text;
 class Texture;
 
 /// The SDK's odds and ends. Each group below has a source file of its own.
@@ -158,7 +159,7 @@ std::shared_ptr<Texture> ScreenShotCamera(int width, int height, Camera* camera)
 std::shared_ptr<Texture> ScreenShotRenderer(int width, int height, const RenderTexture* renderTexture);
 
 /// Our font covers every language that we ship, so there is nothing to switch.
-inline void SwitchToLocalFont(const Component&) {}
+inline void SwitchToLocalFont(const Text&) {}
 /// False when the scene has no "EventSystem".
 bool SetEventActive(bool active);
 void SetInputEventsEnables(Node& node, bool enabled);

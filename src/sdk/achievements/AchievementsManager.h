@@ -1,5 +1,7 @@
 #pragma once
 
+#include <optional>
+
 #include "framework/CallbackInvoker.h"
 #include "sdk/achievements/Achievement.h"
 

@@ -1,13 +1,13 @@
 #pragma once
 
-#include "engine/core/Math.h"
+#include "engine/render/Material.h"
+#include "engine/tween/Tween.h"
 #include "framework/CallbackInvoker.h"
 #include "sdk/Callbacks.h"
 
 class Button;
 class Image;
 class MessagePopup;
-class Texture;
 class UpdatePopup;
 
 /// The SDK's overlay above every screen: its popups, and the one dim screen that they share with ads and restores.
@@ -25,6 +25,7 @@ public:
     Handle<Node> LoadingAnim;
     Handle<Node> LoadingBlocAnimation;
     Handle<Image> BlackScreen;
+    MaterialPtr AdditiveMaterial;
 
     Handle<::MessagePopup> MessagePopup;
     Handle<Node> ExitgamePopup;
@@ -95,9 +96,12 @@ private:
     void OnCreate() override { InstanceSlot<VelmoraCanvas>() = this; }
     void OnStart() override;
 
+    void ShowDim(float alpha);
+    void FinishedBlackScreen();
+    void EndFlash();
+
     void Open(Node& popup);
     void Close(Node& popup);
-    void FinishedBlackScreen();
     void ExitGameDelayReset();
 
     void SetRatingInteractable(bool interactable);
@@ -106,12 +110,13 @@ private:
     void OnRatingPopupRateNoFollow() { CloseRatingPopup(false, true); }
     void CloseRatingPopup(bool followLink, bool giveReward);
 
-    void SetCrossPromoTexture(std::shared_ptr<Texture> texture);
+    void SetCrossPromoTexture(TexturePtr texture);
 
     Color _originalColor{0};
     /// The dim screen's own colour, while a flash has borrowed it.
     std::optional<Color> _colorBeforeFlash;
-    std::shared_ptr<Texture> _crossPromoTexture;
+    Tween _flash;
+    TexturePtr _crossPromoTexture;
     std::string _crossPromoUrl;
     AdDisplayCallback _crossPromoCallback;
     RewardedVideoCallback _ratingCallback;

@@ -8,6 +8,7 @@
 #include "sdk/commands/GameCommandManager.h"
 #include "sdk/overlay/VelmoraCanvas.h"
 #include "sdk/save/VelmoraSaveManager.h"
+#include "sdk/store/InAppManager.h"
 
 namespace {
 
@@ -52,6 +53,8 @@ void VelmoraServerManager::InitializationCallback(const std::any& response, Requ
 
     const GameConfig& config = LocalRegistryManager::Config();
     VelmoraCanvas::Instance().InitCrossPromo(config.CrossPromoImageUrl, config.CrossPromoLinkUrl);
+    InAppManager::Instance().Initialize(config.Offers,
+                                        std::bind_front(&VelmoraServerManager::InAppInitializationComplete, this));
 
     Debug::Guard(LocalRegistryManager::SaveLocalRegistry);
     CallOnce(_backendCallback, std::any());

@@ -5,14 +5,13 @@
 
 #include "framework/CallbackInvoker.h"
 #include "framework/records/Offer.h"
+#include "sdk/Callbacks.h"
 #include "sdk/store/PurchaseModel.h"
 #include "sdk/store/StoreService.h"
 
 namespace NetWork {
 struct Commodity;
 }
-
-using OfferCompleteDelegate = std::function<void(bool purchased, const std::shared_ptr<Offer>& offerPurchased)>;
 
 /// Sells the configuration's offers through the deposit screen, and holds the store side of the SDK.
 class InAppManager final : public Component {
