@@ -9,7 +9,7 @@ int main(int argc, char** argv) {
     std::string output;
     try {
         CLI::App app("Turns a text source of art/ into the standard file that the game loads.", "pimlo-bake");
-        app.add_option("source", source, "A .font, .image, .atlas, .model, .sound or .score file")->required();
+        app.add_option("source", source, "A .font, .image, .atlas, .model or .sound file")->required();
         app.add_option("output", output, "The file to write")->required();
         CLI11_PARSE(app, argc, argv);
         bake::Bake(source, output);
