@@ -1,6 +1,7 @@
 #include "engine/ui/Text.h"
 
 #include <algorithm>
+#include <cmath>
 #include <cstdlib>
 #include <limits>
 
@@ -126,7 +127,8 @@ void Text::PopulateMesh(UiMesh& mesh, const Rect& area) const {
     if (!Font || Value.empty() || FontSize <= 0) return;
     const int size = DrawnSize(area.Size());
     const Rect block = Aligned(Measure(size, area.Width()).Size, area);
-    const auto faded = [&](const ::Color& colour) { return colour * ::Color(1, 1, 1, Color.a); };
+    // Outlines overlap each other, which shows once they are translucent; so they fade well ahead of the letters.
+    const auto faded = [&](const ::Color& colour) { return colour * ::Color(1, 1, 1, std::pow(Color.a, 4.f)); };
     const bool outlined = OutlineColor.a > 0;
 
     if (ShadowColor.a > 0) {

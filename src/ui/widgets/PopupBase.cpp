@@ -11,6 +11,7 @@ struct PopupFlag {
 }  // namespace
 
 bool PopupBase::APopIsDisplayed() { return Services::Get<PopupFlag>().Displayed; }
+
 void PopupBase::SetAPopIsDisplayed(bool displayed) { Services::Get<PopupFlag>().Displayed = displayed; }
 
 void PopupBase::OnUpdate() {

@@ -2,10 +2,10 @@
 
 #include "engine/scene/Component.h"
 
-/// A popup that hears the back key, and tells the screens beneath it to ignore that key.
+/// The base of every popup: it routes the back key, and tells the screens beneath that a popup is up.
 class PopupBase : public Component {
 public:
-    /// One flag for all popups, not a count: it follows the last one to show or hide.
+    /// One flag for all popups, not a count: hiding any of them clears it.
     static bool APopIsDisplayed();
     static void SetAPopIsDisplayed(bool displayed);
 
