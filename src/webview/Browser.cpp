@@ -25,6 +25,7 @@ void Browser::Obey(const WebProtocol::Message& command) {
         _repainted = false;
         _page.emplace(
             command.Page, [this](const WebProtocol::Message& event) { Send(event); }, [this] { OnRepaint(); });
+        if (command.X) _page->KeepToLoopback();
     } else if (!_page || _page->Id() != command.Page) {
         return;
     } else if (command.Type == Kind::Close) {

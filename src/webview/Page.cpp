@@ -103,6 +103,15 @@ void Page::Listen() {
 
 void Page::Report(Kind kind, const char* text, int x, int y) const { _report({kind, _id, x, y, 0, text ? text : ""}); }
 
+void Page::KeepToLoopback() {
+    // Everything else is sent to a proxy that isn't there.
+    const char* const direct[] = {"localhost", "127.0.0.0/8", "::1", nullptr};
+    const GlibOwned<WebKitNetworkProxySettings, webkit_network_proxy_settings_free> proxy(
+        webkit_network_proxy_settings_new("http://127.0.0.1:2", direct));
+    webkit_website_data_manager_set_network_proxy_settings(webkit_web_context_get_website_data_manager(_context.get()),
+                                                           WEBKIT_NETWORK_PROXY_MODE_CUSTOM, proxy.get());
+}
+
 void Page::Obey(const WebProtocol::Message& command) {
     switch (command.Type) {
         case Kind::Resize: return Resize(command.X, command.Y);
@@ -115,7 +124,7 @@ void Page::Obey(const WebProtocol::Message& command) {
         case Kind::Click: return SyntheticInput::Click(Widget(), command.X, command.Y);
         case Kind::Scroll: return SyntheticInput::Scroll(Widget(), command.X, command.Y, command.Z);
         case Kind::Type: return SyntheticInput::Type(Widget(), command.Text);
-        case Kind::Press: return SyntheticInput::Press(Widget(), static_cast<WebProtocol::Key>(command.X));
+        case Kind::Press: return SyntheticInput::Press(Widget(), static_cast<WebProtocol::Key>(command.X), command.Y);
         default: g_warning("Unknown command %d", static_cast<int>(command.Type));
     }
 }

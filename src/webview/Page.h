@@ -17,6 +17,7 @@ public:
     ~Page();
 
     int Id() const { return _id; }
+    void KeepToLoopback();
     void Obey(const WebProtocol::Message& command);
     /// Copies the window into the shared memory and gives the message that announces it.
     WebProtocol::Message Capture(std::span<uint8_t> pixels) const;

@@ -26,7 +26,7 @@ void Place(auto& event, int x, int y) {
     event.y = event.y_root = y;
 }
 
-void Strike(GtkWidget* widget, guint keyval) {
+void Strike(GtkWidget* widget, guint keyval, guint modifiers = 0) {
     GdkKeymapKey* keys = nullptr;
     gint keyCount = 0;
     gdk_keymap_get_entries_for_keyval(gdk_keymap_get_for_display(gtk_widget_get_display(widget)), keyval, &keys,
@@ -37,6 +37,7 @@ void Strike(GtkWidget* widget, guint keyval) {
         const Event event = NewEvent(widget, type, gdk_seat_get_keyboard);
         event->key.time = Now();
         event->key.keyval = keyval;
+        event->key.state = modifiers;
         event->key.hardware_keycode = keyCount > 0 ? keys[0].keycode : 0;
         gtk_widget_event(widget, event.get());
     }
@@ -92,10 +93,13 @@ void Scroll(GtkWidget* widget, int x, int y, int pixels) {
 void Type(GtkWidget* widget, const std::string& text) {
     if (!g_utf8_validate(text.c_str(), -1, nullptr)) return;
     for (const char* at = text.c_str(); *at != '\0'; at = g_utf8_next_char(at)) {
-        Strike(widget, gdk_unicode_to_keyval(g_utf8_get_char(at)));
+        const gunichar character = g_utf8_get_char(at);
+        if (!g_unichar_iscntrl(character)) Strike(widget, gdk_unicode_to_keyval(character));
     }
 }
 
-void Press(GtkWidget* widget, WebProtocol::Key key) { Strike(widget, KeyvalOf(key)); }
+void Press(GtkWidget* widget, WebProtocol::Key key, bool shift) {
+    Strike(widget, KeyvalOf(key), shift ? GDK_SHIFT_MASK : 0);
+}
 
 }  // namespace SyntheticInput

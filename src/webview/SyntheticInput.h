@@ -12,6 +12,6 @@ void Focus(GtkWidget* widget);
 void Click(GtkWidget* widget, int x, int y);
 void Scroll(GtkWidget* widget, int x, int y, int pixels);
 void Type(GtkWidget* widget, const std::string& text);
-void Press(GtkWidget* widget, WebProtocol::Key key);
+void Press(GtkWidget* widget, WebProtocol::Key key, bool shift);
 
 }  // namespace SyntheticInput

@@ -16,6 +16,7 @@
 #include "engine/render/Renderer.h"
 #include "engine/render/Screen.h"
 #include "engine/ui/EventSystem.h"
+#include "engine/web/WebView.h"
 
 namespace {
 
@@ -78,7 +79,9 @@ void Driver::Wait(double seconds) {
     }
 }
 
-bool Driver::IsWaitingOnOutside() const { return !_game->IsInBackground() && WebClient::Instance().InFlight() > 0; }
+bool Driver::IsWaitingOnOutside() const {
+    return !_game->IsInBackground() && (WebClient::Instance().InFlight() > 0 || WebView::AnyOpen());
+}
 
 void Driver::RunFrame() {
     VirtualClock().Advance(kFrameSeconds);

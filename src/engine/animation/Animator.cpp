@@ -85,6 +85,15 @@ void Animator::OnDisable() {
     for (Layer& layer : _layers) layer.Enter(0);
 }
 
+float Animator::ClipLength(std::string_view state) const {
+    for (const Layer& layer : _layers) {
+        for (const AnimatorState& candidate : layer.States) {
+            if (candidate._name == state) return candidate._clip.Length();
+        }
+    }
+    return 0;
+}
+
 void Animator::UpdateAll() {
     Services::Get<Roster<Animator>>().ForEach([](Animator& animator) {
         for (Layer& layer : animator._layers) {

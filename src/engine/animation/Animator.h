@@ -67,6 +67,8 @@ public:
     /// Holds every layer until the next `Play`, or until it is shown anew.
     void Stop() { _stopped = true; }
     const std::string& CurrentState(size_t layer = 0) const;
+    /// Of that state's clip, in seconds; 0 when there is no such state.
+    float ClipLength(std::string_view state) const;
 
     /// For the frame loop.
     static void UpdateAll();

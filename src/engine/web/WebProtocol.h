@@ -19,19 +19,19 @@ constexpr size_t kPixelsSize = kBytesPerPixel * kMaxSide * kMaxSide;
 /// Points are pixels from the top left of the page's view.
 enum class Kind : int32_t {
     // From the game.
-    Open,        // replaces the page with a blank one that has nothing stored
-    Close,       //
+    Open,        // replaces the page with a blank one that has nothing stored; X keeps it to loopback addresses
+    Close,       // ends the page
     Resize,      // X by Y pixels
     Background,  // X is the colour as 0xRRGGBBAA
     Load,        // Text is the address
-    Back,        //
-    Stop,        //
-    ClearCache,  //
+    Back,        // one step in its history
+    Stop,        // stops loading
+    ClearCache,  // forgets what it has fetched
     RunScript,   // Text is the script, X names its answer
     Click,       // at X, Y
     Scroll,      // what lies under X, Y, by Z pixels towards the page's end
     Type,        // Text is typed
-    Press,       // X is a Key
+    Press,       // X is a Key, Y whether shift is held
     FrameTaken,  // the shared memory may be written again
 
     // From the browser.
@@ -43,7 +43,7 @@ enum class Kind : int32_t {
     Abandoned,         // the load was stopped or replaced, and the page stays as it was
     Progress,          // X is a percentage
     PageMessage,       // Text is what the page posted
-    CloseRequested,    //
+    CloseRequested,    // the page has closed its window
     DownloadStarted,   // Text is the address
     DownloadFinished,  // Text is the address
     ScriptResult,      // X as in RunScript; Y is 0 and Text the value, or Y is an error code and Text says why

@@ -6,6 +6,7 @@
 #include "framework/CallbackInvoker.h"
 #include "framework/records/Offer.h"
 #include "sdk/Callbacks.h"
+#include "sdk/commands/RequestResultType.h"
 #include "sdk/store/PurchaseModel.h"
 #include "sdk/store/StoreService.h"
 
@@ -38,6 +39,9 @@ public:
     /// Has the backend validate a store purchase of the current offer.
     void ValidateInAppPurchase(const StoreProduct& product);
     void ValidateEditorPurchase();
+    // The backend's answers to "InAppValidation".
+    void PurchaseValidationCallback(const std::any& response, RequestResultType status, const std::string& error);
+    void RestoreValidationCallback(const std::any& response, RequestResultType status, const std::string& error);
 
     void Reset();
     void ResetPurchaseProcess();
@@ -56,7 +60,6 @@ private:
     void OnChargeSuccess(const NetWork::Commodity& commodity);
     void OnChargeFailed(const NetWork::Commodity& commodity);
     void CompleteCharge(const std::string& offerId, bool purchased);
-    void CompleteCurrent(bool purchased) const;
 
     // The store.
     void StartStore();
@@ -67,7 +70,8 @@ private:
     void SuccessPurchaseProcess();
     void FailPurchaseProcess(bool purchaseIsUnValid);
     void ContactSupportClick();
-    void OnErrorMessageClosed();
+    void OnErrorMessageClosed() { EndStorePurchase(false); }
+    void EndStorePurchase(bool purchased);
     void RestoreNext();
     void RestoreValidated(const PurchaseValidationResult* result) const;
 

@@ -7,6 +7,7 @@
 #include "sdk/store/StoreService.h"
 
 struct Offer;
+struct VelBaseOffer;
 
 /// The SDK's side of the store: it declares the products and holds each purchase until the backend has validated it.
 class StoreInAppProxy final : public StoreListener {
@@ -27,7 +28,7 @@ public:
 
     // Among the purchases that wait for validation.
     const std::vector<StoreProductPtr>& WaitingValidationPurchases() const { return _purchasedProductsToValidate; }
-    StoreProductPtr GetPurchaseByOffer(const Offer& offer) const;
+    StoreProductPtr GetPurchaseByOffer(const VelBaseOffer& offer) const;
     StoreProductPtr GetPurchaseByTransactionID(std::string_view transactionID) const;
     std::optional<std::string> GetPurchaseSKUFromTransactionID(std::string_view tID) const;
     /// Confirms the purchase to the store and forgets it.

@@ -1,0 +1,102 @@
+#include "cash/Charge.h"
+
+#include "cash/net/HttpApiManager.h"
+#include "cash/paycenter/PayCenterHttpManager.h"
+#include "cash/paycenter/Requests.h"
+#include "cash/util/DebugLog.h"
+#include "cash/util/HelperFuncs.h"
+#include "engine/text/Format.h"
+#include "engine/text/Url.h"
+
+using namespace NetWorkPayC;
+
+namespace Charge {
+namespace {
+
+void LogUnpaid(const QueryOrderResponse& answer) {
+    const std::string code = answer.error ? ToText(answer.error->error_code) : "";
+    const std::string message = answer.error ? answer.error->error_msg.value_or("") : "";
+    DebugLog::Log(Format("{0}ConfirmResult: status={1} error_code={2} tips_msg={3}</color>", DebugLog::DepositError,
+                         static_cast<int>(answer.data->status), code, message));
+}
+
+/// A return from the device's browser can ask about one order while a checkout asks about another.
+Routine GetInTurn(std::shared_ptr<PayCenterRequest> request) {
+    while (PayCenterHttpManager::IsBusy()) co_await Wait::NextFrame();
+    request->Get();
+}
+
+}  // namespace
+
+Launch::Launch(const NetWork::Commodity& commodity, std::string channel, std::string callbackUrl)
+    : Commodity(commodity),
+      Data{
+          .name = std::move(channel),
+          .app_order_id = HelperFuncs::GenerateOrderId(HelperFuncs::GetUserId()),
+          .amount = commodity.amount,
+          .call_back_url = std::move(callbackUrl),
+          .currency = "USD",
+          .charge_id = commodity.id,
+      } {}
+
+void Launch::AddParamsTo(PayCenterRequest& request) const {
+    request.AddParam("app_order_id", Data.app_order_id);
+    request.AddParam("amount", Data.amount);
+    request.AddParam("callback_url", Data.call_back_url);
+    request.AddParam("currency", Data.currency);
+}
+
+WebViewParams Launch::CheckoutFor(const LaunchData& reply) const {
+    return {
+        .deposite_type = Data.name,
+        .charge_id = Data.charge_id,
+        .order_id = Data.app_order_id,
+        .order_no = reply.order_no,
+        .url = reply.url,
+        .currency = Data.currency,
+        .sub_string = reply.monitor.sub_string,
+    };
+}
+
+bool IsInFlight() { return PayCenterHttpManager::IsBusy() || HttpApiManager::IsBusy(); }
+
+void QueryOrder(const std::string& orderNumber, std::string_view waitName, std::optional<int> payStatus,
+                std::function<void(const QueryOrderResponse&)> onAnswer) {
+    const auto request = std::make_shared<QueryOrderRequest>(orderNumber, [onAnswer](const std::string& text) {
+        onAnswer(PayCenterResponse::ToObjectOrFailure<QueryOrderResponse>(text));
+    });
+    request->SetWaitName(waitName);
+    if (payStatus) request->AddParam("pay_status", *payStatus);
+    if (PayCenterHttpManager* client = PayCenterHttpManager::Instance()) Routines::Start(*client, GetInTurn(request));
+}
+
+bool RaiseOutcome(const std::string& orderNumber, const QueryOrderResponse& answer,
+                  const NetWork::Commodity& commodity) {
+    if (answer.IsPaid()) {
+        FunctionDefine::Instance()->OnOrderPaid(orderNumber, commodity);
+        return true;
+    }
+    if (!answer.IsFailed()) LogUnpaid(answer);
+    ShowFailed();
+    FunctionDefine::Instance()->OnChargeFailed(commodity);
+    return false;
+}
+
+void LogAccepted(std::string_view prefix, const LaunchData& reply) {
+    DebugLog::Purple(Format("{0}.order_no => {1}", prefix, reply.order_no));
+}
+
+void LogRefused(std::string_view prefix, const PayCenterResponse& reply) {
+    DebugLog::Orange(Format("{0}: status={1} {2}", prefix, reply.Status(), reply.ErrorString()));
+}
+
+void ShowFailed() { HelperFuncs::ShowNotification("<color=#00FFDFFF>Failed</color>"); }
+
+bool MayOpen(std::string_view address) {
+    if (Url::IsWeb(address)) return true;
+    DebugLog::LogError("The checkout's address is neither http nor https");
+    ShowFailed();
+    return false;
+}
+
+}  // namespace Charge

@@ -1,0 +1,51 @@
+#pragma once
+
+#include <functional>
+
+#include "cash/Commodity.h"
+#include "cash/WebViewParams.h"
+#include "cash/paycenter/Responses.h"
+
+namespace NetWorkPayC {
+class PayCenterRequest;
+}
+
+/// The steps of a charge that the deposit screen, the card form and the web checkout have in common.
+namespace Charge {
+
+inline constexpr const char* channel_key_paypal = "paypal";
+inline constexpr const char* channel_key_credit_card = "credit_card";
+inline constexpr const char* channel_key_cash_app = "cash_app";
+
+/// One launch. Its reply is handled for this commodity, whatever the panels have come to show meanwhile.
+struct Launch {
+    NetWork::Commodity Commodity;
+    NetWork::DepositChargeData Data;
+
+    /// With a new order id.
+    Launch(const NetWork::Commodity& commodity, std::string channel, std::string callbackUrl);
+
+    void AddParamsTo(NetWorkPayC::PayCenterRequest& request) const;
+    WebViewParams CheckoutFor(const NetWorkPayC::LaunchData& reply) const;
+};
+
+/// A launch or an order query is in flight, so no other charge may begin: its query would be dropped.
+bool IsInFlight();
+
+/// Asks the payment centre about an order. An answer that has not failed has its data. Silence calls nothing.
+void QueryOrder(const std::string& orderNumber, std::string_view waitName, std::optional<int> payStatus,
+                std::function<void(const NetWorkPayC::QueryOrderResponse&)> onAnswer);
+
+/// Raises success for a paid order, and failure for any other answer. Says whether it was paid.
+bool RaiseOutcome(const std::string& orderNumber, const NetWorkPayC::QueryOrderResponse& answer,
+                  const NetWork::Commodity& commodity);
+
+// Logs how a launch was answered.
+void LogAccepted(std::string_view prefix, const NetWorkPayC::LaunchData& reply);
+void LogRefused(std::string_view prefix, const NetWorkPayC::PayCenterResponse& reply);
+void ShowFailed();
+
+/// Only the web may be loaded or opened on a server's word. Anything else ends in the failure notice.
+bool MayOpen(std::string_view address);
+
+}  // namespace Charge

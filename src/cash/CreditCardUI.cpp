@@ -1,0 +1,225 @@
+#include "cash/CreditCardUI.h"
+
+#include "cash/DepositInfoUI.h"
+#include "cash/WebViewCanvas.h"
+#include "cash/paycenter/Requests.h"
+#include "cash/util/DebugLog.h"
+#include "engine/host/Host.h"
+#include "engine/tween/Tweens.h"
+#include "engine/ui/ScrollView.h"
+
+using namespace NetWorkPayC;
+
+namespace {
+
+constexpr const char* kWaitName = "CreditCardUI";
+constexpr const char* kLogPrefix = "OnConfirm_PayC";
+
+constexpr float kHintGrowSeconds = 0.3f;
+constexpr float kHintStaySeconds = 2;
+constexpr float kHintShrinkSeconds = 0.2f;
+
+struct FieldKind {
+    const char* Name;
+    const char* Title;
+    NIFType Mode;
+    bool (NoticeInputField::*Check)(bool showR);
+};
+
+// clang-format off
+constexpr FieldKind kFields[] = {
+    {"InputField_Number", "Card Number", NIFType::CardNumber, &NoticeInputField::CheckCardNumber},
+    {"InputField_Date",   "Vaild Thru",  NIFType::CreditDate, &NoticeInputField::CheckDateLen7},
+    {"InputField_CVC",    "CVC",         NIFType::CVC,        &NoticeInputField::CheckCVC},
+    {"InputField_First",  "First Name",  NIFType::EnName,     &NoticeInputField::CheckFirstName},
+    {"InputField_Last",   "Last Name",   NIFType::EnName,     &NoticeInputField::CheckLastName},
+    {"InputField_Email",  "Email",       NIFType::Email,      &NoticeInputField::CheckEmail},
+};
+// clang-format on
+
+/// A closed form hears nothing of the application, but its order may still be out in the browser.
+class ResumeListener final : public Component {
+public:
+    Event<> Resumed;
+
+private:
+    void OnApplicationPause(bool paused) override {
+        if (!paused) Resumed.Raise();
+    }
+};
+
+}  // namespace
+
+void CreditCardUI::_Awake() {
+    _scrollRect = ChildAt<ScrollView>(Owner(), "No_Main/ScrollView");
+    for (const FieldKind& kind : kFields) {
+        _fields.push_back(
+            std::make_unique<NoticeInputField>(ChildAt(content().Owner(), kind.Name), kind.Title, kind.Mode));
+        _fields.back()->InputClearNotice = false;
+    }
+    _btn_confirm = Bind(Owner(), "No_Main/OnConfirm", [this] { OnConfirm(); });
+    Bind(Owner(), "No_Main/_OnClose_", [this] { OnCloseBtn(); });
+
+    const Node& cvc = *_fields[Cvc]->gameObject;
+    Bind(cvc, "Title/HelpBtn", [this] { ShowFloatCVC(); });
+    _gob_ClickCVC = Bind(Owner(), "ClickCVC", [this] { HideFloatCVC(); }).Owner();
+    _tf_floatCVC = ChildAt(cvc, "FloatCVC");
+    SetHintActive(false);
+
+    Owner().Parent()->Add<ResumeListener>().Resumed.Subscribe(*this, [this] { OnResumed(); });
+    Stow();
+}
+
+RectTransform& CreditCardUI::content() const { return *_scrollRect->Content; }
+
+void CreditCardUI::Show(const NetWork::Commodity& commodity) {
+    _browserOrder.reset();
+    _commodity = commodity;
+    _backShowUI = "DepositInfoUI";
+    Owner().SetActive(true);
+}
+
+void CreditCardUI::ClosePanel() {
+    Owner().SetActive(false);
+    if (!_backShowUI.empty()) DepositInfoUI::Instance()->Show(_commodity);
+}
+
+void CreditCardUI::CloseUI() {
+    _backShowUI.clear();
+    ClosePanel();
+}
+
+void CreditCardUI::OnEnable() {
+    PaymentPanel::OnEnable();
+    OnRefreshUI();
+}
+
+void CreditCardUI::OnDisable() {
+    PaymentPanel::OnDisable();
+    EmptyFields();
+}
+
+void CreditCardUI::OnRefreshUI() {
+    EmptyFields();
+    _btn_confirm->Owner().SetActive(true);
+    _btn_confirm->Interactable = CheckFields();
+}
+
+void CreditCardUI::OnUpdate() { _btn_confirm->Interactable = CheckFields(); }
+
+void CreditCardUI::EmptyFields() {
+    for (const auto& field : _fields) field->Clear();
+}
+
+bool CreditCardUI::CheckFields() {
+    size_t checkCount = 0;
+    for (size_t i = 0; i < _fields.size(); ++i) {
+        NoticeInputField& field = *_fields[i];
+        if (field.Value().empty()) {
+            field.ClearNotice();
+        } else if ((field.*kFields[i].Check)(true)) {
+            ++checkCount;
+        }
+    }
+    return checkCount == _fields.size();
+}
+
+void CreditCardUI::ShowFloatCVC() {
+    SetHintActive(true);
+    Tweens::Kill(*_tf_floatCVC);
+    _tf_floatCVC->SetLocalScale({1, 0, 1});
+    ScaleHint(1, kHintGrowSeconds, Ease::OutBack).OnComplete([this] { ShrinkHint().SetDelay(kHintStaySeconds); });
+}
+
+void CreditCardUI::HideFloatCVC() {
+    Tweens::Kill(*_tf_floatCVC);
+    ShrinkHint();
+}
+
+void CreditCardUI::SetHintActive(bool active) {
+    _gob_ClickCVC->SetActive(active);
+    _tf_floatCVC->SetActive(active);
+}
+
+Tween CreditCardUI::ScaleHint(float height, float seconds, Ease ease) {
+    return Tweens::Scale(*_tf_floatCVC, {1, height, 1}, seconds).SetEase(ease);
+}
+
+Tween CreditCardUI::ShrinkHint() {
+    return ScaleHint(0, kHintShrinkSeconds, Ease::InBack).OnComplete([this] { SetHintActive(false); });
+}
+
+void CreditCardUI::OnConfirm_PayC() {
+    // The button follows the fields a frame late, so they are asked again.
+    if (Charge::IsInFlight() || !CheckFields()) return;
+    LaunchCharge_PayC({_commodity, Charge::channel_key_credit_card, FunctionDefine::Instance()->cardCallbackUrl});
+}
+
+void CreditCardUI::LaunchCharge_PayC(const Charge::Launch& launch) {
+    const auto request = std::make_shared<LaunchCreditCardRequest>(
+        [self = Handle(this), launch](const std::string& text) { self->OnLaunchReply(launch, text); });
+    request->SetWaitName(kWaitName);
+    launch.AddParamsTo(*request);
+    AddCardTo(*request);
+    request->Post();
+}
+
+void CreditCardUI::AddCardTo(PayCenterRequest& request) const {
+    const std::string& expiry = _fields[Date]->Value();
+    const size_t slash = expiry.find('/');
+    const bool shortYear = expiry.size() == std::string_view("MM/YY").size();
+
+    request.AddParam("country", "US");
+    request.AddParam(PayCenterRequest::kCardNumberName, _fields[Number]->ToCardNumber());
+    request.AddParam("cvc", _fields[Cvc]->Value());
+    request.AddParam("year", (shortYear ? "20" : "") + expiry.substr(slash + 1));
+    request.AddParam("month", expiry.substr(0, slash));
+    request.AddParam("first_name", _fields[FirstName]->Value());
+    request.AddParam("last_name", _fields[LastName]->Value());
+    request.AddParam("email", _fields[Email]->Value());
+    request.AddParam("white_list", "");
+}
+
+void CreditCardUI::OnLaunchReply(const Charge::Launch& launch, const std::string& text) {
+    const auto reply = PayCenterResponse::ToObjectOrFailure<LaunchCreditCardResponse>(text);
+    if (reply.IsFailed()) {
+        Charge::LogRefused(kLogPrefix, reply);
+        // The card may have been charged all the same.
+        ConfirmCommit_PayC(reply.data ? reply.data->order_no : "", launch.Commodity);
+    } else {
+        Charge::LogAccepted(kLogPrefix, *reply.data);
+        OnSelectChargeStep_PayC(launch, *reply.data);
+    }
+}
+
+void CreditCardUI::OnSelectChargeStep_PayC(const Charge::Launch& launch, const LaunchCreditCardResponse::Data& reply) {
+    if (reply.step == Step::kWaitForm) {
+        Charge::ShowFailed();
+        FunctionDefine::Instance()->OnChargeFailed(launch.Commodity);
+    } else if (reply.step == Step::kWebView) {
+        WebViewParams checkout = launch.CheckoutFor(reply);
+        checkout.javascripts = reply.HelperToJavaScript();
+        WebViewCanvas::Instance()->Show(launch.Commodity, std::move(checkout));
+    } else if (reply.step == Step::kComplete) {
+        ConfirmCommit_PayC(reply.order_no, launch.Commodity);
+    } else if (reply.step == Step::kBrowser && Charge::MayOpen(reply.url)) {
+        _browserOrder = {reply.order_no, launch.Commodity};
+        Host::Instance().OpenUrl(reply.url);
+    }
+}
+
+void CreditCardUI::OnResumed() {
+    if (const auto order = std::exchange(_browserOrder, std::nullopt))
+        ConfirmCommit_PayC(order->Number, order->Commodity);
+}
+
+void CreditCardUI::ConfirmCommit_PayC(const std::string& order_no, const NetWork::Commodity& commodity) {
+    if (order_no.empty()) {
+        DebugLog::Log("ConfirmCommit_PayC order_no = null");
+        return Charge::ShowFailed();
+    }
+    Charge::QueryOrder(order_no, kWaitName, std::nullopt,
+                       [self = Handle(this), order_no, commodity](const QueryOrderResponse& answer) {
+                           if (Charge::RaiseOutcome(order_no, answer, commodity)) self->CloseUI();
+                       });
+}

@@ -1,0 +1,22 @@
+#include "cash/SupportMail.h"
+
+#include "cash/FunctionDefine.h"
+#include "engine/core/Version.h"
+#include "engine/host/Host.h"
+#include "engine/text/Format.h"
+#include "engine/text/Url.h"
+
+namespace {
+
+constexpr const char* SupportEmailBody = "{0}\n------------------------------\nPlease tell us how can we help you:\n";
+
+}  // namespace
+
+void OpenSupportMail() {
+    const FunctionDefine& settings = *FunctionDefine::Instance();
+    const DeviceInfo& device = Host::Instance().Device();
+    const std::string details = Format("ID:{0}\nVersion:{1}\nModel:{2}\n{3}", settings.userId, kAppVersion,
+                                       device.Model, device.OperatingSystem);
+    Host::Instance().OpenUrl(Format("mailto:{0}?subject={1}&body={2}", Url::EscapeIllegal(settings.serverEmail),
+                                    Url::Escape("Contact us"), Url::Escape(Format(SupportEmailBody, details))));
+}

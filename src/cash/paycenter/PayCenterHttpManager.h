@@ -1,0 +1,27 @@
+#pragma once
+
+#include "cash/InstanceComponentBase.h"
+#include "cash/RequestRunner.h"
+#include "cash/paycenter/PayCenterRequest.h"
+
+/// The client of the payment centre. Only an attempt without any answer is repeated.
+class PayCenterHttpManager final : public InstanceComponentBase<PayCenterHttpManager> {
+public:
+    using Task = std::shared_ptr<NetWorkPayC::PayCenterRequest>;
+
+    static constexpr const char* APIVersion = "v1";
+
+    // Nothing at all happens without a manager, or while the request's api is in flight.
+    static void Post(Task task);
+    static void Get(Task task);
+    static bool IsBusy() { return Instance() && Instance()->_runner.IsBusy(); }
+
+private:
+    void OnStart() override;
+
+    void _Post(Task task);
+    void _Get(Task task);
+
+    std::string _APIURL;
+    RequestRunner _runner;
+};

@@ -1,0 +1,102 @@
+#include "sdk/store/InAppManager.h"
+
+#include "cash/DepositInfoUI.h"
+#include "cash/FunctionDefine.h"
+#include "framework/Debug.h"
+#include "framework/localization/LocalizationManager.h"
+#include "framework/records/LocalRegistryManager.h"
+#include "sdk/store/StoreInAppProxy.h"
+
+namespace {
+
+NetWork::Commodity CommodityFor(const Offer& offer) {
+    const int amount = static_cast<int>(offer.Amount.Value());
+    return {
+        .id = amount,
+        .amount = offer.DollarValue,
+        .extra_items = {{NetWork::Commodity::kGameCurrencyItem, amount}},
+        .posision = amount,
+        .productId = offer.Id,
+    };
+}
+
+}  // namespace
+
+void InAppManager::OnStart() {
+    FunctionDefine* payments = FunctionDefine::Instance();
+    if (!payments) return;
+    payments->chargeSuccessCallBackParams1.Subscribe(*this, std::bind_front(&InAppManager::OnChargeSuccess, this));
+    payments->chargeFailCallBackParams1.Subscribe(*this, std::bind_front(&InAppManager::OnChargeFailed, this));
+}
+
+// The screen that asked for a purchase waits for its end, and closing the panels raises no event.
+void InAppManager::OnUpdate() {
+    if (_offerOnScreen && !PaymentPanel::AnyOpen()) CompleteCharge(*std::exchange(_offerOnScreen, std::nullopt), false);
+}
+
+void InAppManager::PurchaseInApp(std::shared_ptr<Offer> offer, OfferCompleteDelegate callback) {
+    if (_isProcessingAPurchase) {
+        CallOnce(callback, false, offer);
+        return Debug::LogError("A purchase is already running");
+    }
+    if (!offer) {
+        Debug::LogError("Offer is null");
+        return CallOnce(callback, false, nullptr);
+    }
+
+    const std::string id = offer->Id;
+    Debug::Log("Request purchase of : " + id);
+    _currentOfferToPurchase = offer;
+    _purchaseCallBack = callback;
+    _purchases[id] = {offer, std::move(callback)};
+    _offerOnScreen = id;
+    DepositInfoUI::Instance()->Show(CommodityFor(*offer));
+}
+
+void InAppManager::OnChargeSuccess(const NetWork::Commodity& commodity) {
+    if (_offerOnScreen == commodity.productId) _offerOnScreen.reset();
+    CompleteCharge(commodity.productId, true);
+}
+
+void InAppManager::OnChargeFailed(const NetWork::Commodity& commodity) { CompleteCharge(commodity.productId, false); }
+
+void InAppManager::CompleteCharge(const std::string& offerId, bool purchased) {
+    _isProcessingAPurchase = false;
+    const auto found = _purchases.find(offerId);
+    if (found == _purchases.end()) return;
+    // A copy, because the callback may ask for the same offer again.
+    const Purchase purchase = found->second;
+    if (purchase.Callback) purchase.Callback(purchased, purchase.Offer);
+}
+
+std::string InAppManager::GetFormattedPriceOfInApp(const VelBaseOffer* offer) const {
+    if (IsPurchaseOnHold(offer)) return LocalizationManager::Instance().Localize("inapp_price_claim");
+    const std::string price = offer ? StoreInAppProxy::Instance().GetInAppLocalizedPrice(offer->Id.Value()) : "";
+    return price.empty() ? "N/A" : price;
+}
+
+bool InAppManager::IsPurchaseOnHold(const VelBaseOffer* offer) const {
+    return offer && StoreInAppProxy::Instance().GetPurchaseByOffer(*offer);
+}
+
+std::vector<std::shared_ptr<Offer>> InAppManager::GetOffersPendingValidation() const {
+    std::vector<std::shared_ptr<Offer>> offers;
+    for (const StoreProductPtr& product : StoreInAppProxy::Instance().WaitingValidationPurchases()) {
+        if (auto offer = LocalRegistryManager::Config().GetOfferById(product->Id)) offers.push_back(std::move(offer));
+    }
+    return offers;
+}
+
+void InAppManager::Reset() {
+    ResetPurchaseProcess();
+    _iapReady = false;
+    _initializationCallback = nullptr;
+}
+
+void InAppManager::ResetPurchaseProcess() {
+    FailNextPurchase = false;
+    _currentOfferToPurchase = nullptr;
+    _pendingProductToValidate = nullptr;
+    _purchaseCallBack = nullptr;
+    _isProcessingAPurchase = false;
+}
