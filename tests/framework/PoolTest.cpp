@@ -1,3 +1,5 @@
+#include <algorithm>
+
 #include "engine/core/Time.h"
 #include "engine/scene/Templates.h"
 #include "framework/pools/MultiObjectPool.h"

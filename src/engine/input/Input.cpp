@@ -31,7 +31,10 @@ void Input::Apply(const InputEvent& event) {
             _pointerHeld = false;
             _frame.PointerReleased = true;
             break;
-        case KeyDown: _frame.KeyPressed |= event.Key != Key::Escape && !KeyboardCaptured; break;
+        case KeyDown:
+            _frame.BackPressed |= event.Key == Key::Escape;
+            _frame.KeyPressed |= event.Key != Key::Escape && !KeyboardCaptured;
+            break;
         case KeyUp: _frame.BackReleased |= event.Key == Key::Escape; break;
         case Wheel:
         case KeyRepeat:

@@ -27,6 +27,7 @@ public:
     /// A key other than the back key went down, and no field or web view took it.
     bool AnyKeyPressed() const { return _frame.KeyPressed; }
     /// Never while a `BackKeyCatcher` is enabled.
+    bool BackPressed() const { return _frame.BackPressed && _backCatchers.empty(); }
     bool BackReleased() const { return _frame.BackReleased; }
 
     /// Set while something is being typed into.
@@ -36,7 +37,7 @@ private:
     friend class BackKeyCatcher;
 
     struct Edges {
-        bool PointerPressed, PointerReleased, KeyPressed, BackReleased;
+        bool PointerPressed, PointerReleased, KeyPressed, BackPressed, BackReleased;
     };
 
     void Apply(const InputEvent& event);

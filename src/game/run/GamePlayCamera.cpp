@@ -1,0 +1,89 @@
+#include <algorithm>
+
+#include "engine/render/Camera.h"
+#include "engine/tween/Tweens.h"
+#include "game/run/GamePlayScript.h"
+
+namespace {
+
+constexpr float kMenuViewSize = 20;
+/// The zoom keeps still while the camera eases out of the menu view.
+constexpr int kFirstZoomingSegment = 3;
+// How far the zig-zag may swing, in blocks, before the camera backs off; and the swing that needs no more room.
+constexpr int kWidestSwing = 9;
+constexpr int kEasySwing = 6;
+
+}  // namespace
+
+void GamePlayScript::ShowMenuView() {
+    _camInterpStartX = _camInterpStartY = _camInterpStartZ = _camInterpEndX = _camInterpEndY = _camInterpEndZ = 0;
+    _camStartSize = _camEndSize = kPlayViewSize;
+    CameraTransform->SetLocalPosition({-5.3f, -8.9f, 5.38f});
+    UpdateCamObjective();
+    UpdateCameraPos(_playerStartPos);
+
+    Tweens::Kill(*Cam);
+    Tweens::Kill(Cam->Owner());
+    Cam->Owner().SetLocalPose({9, 21.47f, 8.2f}, Euler({30, -154.5f, 0}));
+    Cam->OrthographicSize = kMenuViewSize;
+}
+
+void GamePlayScript::EaseIntoPlayView() {
+    Tweens::Move(Cam->Owner(), {14.7f, 14, 14.7f}, 1);
+    Tweens::Rotate(Cam->Owner(), Euler({30, -135, 0}), 1);
+    Tweens::Field(*Cam, Cam->OrthographicSize, kPlayViewSize, 1.5f);
+}
+
+// The pivot follows the hero exactly along the track's diagonal, and eases across it and in height.
+void GamePlayScript::UpdateCameraPos(Vec3 pos) {
+    _camY = glm::dot(pos, _camYAxis);
+    if (_camY > _camInterpEndY) UpdateCamObjective();
+
+    const float leg = _camInterpEndY - _camInterpStartY;
+    const float eased = easeInOutCubic(leg == 0 ? 1 : Clamp01((_camY - _camInterpStartY) / leg));
+    CameraTransform->SetLocalPosition(_camXAxis * Lerp(_camInterpStartX, _camInterpEndX, eased) + _camYAxis * _camY +
+                                      kAxisY * Lerp(_camInterpStartZ, _camInterpEndZ, eased));
+    if (_playerCurrentSegment >= kFirstZoomingSegment) {
+        Camera->OrthographicSize = Lerp(_camStartSize, _camEndSize, eased);
+    }
+}
+
+void GamePlayScript::UpdateCamObjective() {
+    const int heroIndex = _playerCurrentSegment - _segmentOffset;
+    int targetIndex = heroIndex + 2;
+    for (const int index : {heroIndex + 3, heroIndex + 2, heroIndex + 1}) {
+        if (IsSegmentInBound(index) && LevelSegments[index]->HasFireBall) targetIndex = index;
+    }
+    if (!IsSegmentInBound(heroIndex) || !IsSegmentInBound(targetIndex)) return;
+    const LevelSegment& target = *LevelSegments[targetIndex];
+
+    int across = 0, leftmost = 0, rightmost = 0;
+    for (int index = heroIndex; index <= targetIndex; ++index) {
+        across += (LevelSegments[index]->Length() + 1) * (index % 2 == 0 ? 1 : -1);
+        leftmost = std::min(leftmost, across);
+        rightmost = std::max(rightmost, across);
+    }
+    const int swing = rightmost - leftmost;
+    const int extraRoom = swing > kWidestSwing || target.HasFireBall ? std::max(0, swing - kEasySwing) : 0;
+
+    const Vec3 pivot = CameraTransform->LocalPosition();
+    _camInterpStartX = glm::dot(pivot, _camXAxis);
+    _camInterpStartY = glm::dot(pivot, _camYAxis);
+    _camInterpStartZ = pivot.y;
+    _camStartSize = Camera->OrthographicSize;
+
+    const Vec3 middle = (target.StartPosition + target.EndPosition) / 2.f;
+    _camInterpEndX = glm::dot(middle, _camXAxis);
+    _camInterpEndY = glm::dot(middle, _camYAxis);
+    _camInterpEndZ = middle.y;
+    _camEndSize = kPlayViewSize + static_cast<float>(extraRoom);
+}
+
+void GamePlayScript::ShakeCameraFromRest(const Shake& shake) {
+    CameraShakeRoot->SetLocalPosition(Vec3(0));
+    Tweens::ShakePosition(*CameraShakeRoot, shake);
+}
+
+Vec2 GamePlayScript::ViewPointOf(Vec3 position) const {
+    return Camera->WorldToViewport(TransformPoint(Owner().LocalToWorld(), position));
+}
