@@ -8,6 +8,7 @@
 #include "engine/core/Settings.h"
 #include "framework/Framework.h"
 #include "scenes/GameScene.h"
+#include "sdk/Sdk.h"
 
 namespace {
 
@@ -32,5 +33,6 @@ Application::Application(Launch launch)
     if (!launch.SettingsFile.empty()) Settings::OverrideFromFile(launch.SettingsFile);
     if (launch.Prepare) launch.Prepare();
     InstallFramework();
+    InstallSdk();
     BuildGameScene();
 }
