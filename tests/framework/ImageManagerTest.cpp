@@ -1,6 +1,7 @@
-#include "framework/textures/ImageManager.h"
+#include <zlib.h>
 
 #include "engine/render/Texture.h"
+#include "framework/textures/ImageManager.h"
 #include "framework/textures/LoadingManager.h"
 #include "support/FrameworkTest.h"
 #include "support/TestServer.h"
@@ -9,6 +10,15 @@ namespace {
 
 /// Counts as 16 MiB, so two fit the budget and three don't.
 Bytes LargeImage() { return Bitmap(1025, 1025).EncodePng(); }
+
+Bytes ImageThatClaimsAnAbsurdSize() {
+    constexpr size_t kHeader = 12, kSize = 16, kChecksum = 29;
+    Bytes png = Bitmap(1, 1).EncodePng();
+    png[kSize + 1] = png[kSize + 5] = 8;
+    const uLong sum = crc32(0, reinterpret_cast<const Bytef*>(&png[kHeader]), kChecksum - kHeader);
+    for (size_t i = 0; i < 4; ++i) png[kChecksum + i] = static_cast<char>(sum >> (24 - 8 * i));
+    return png;
+}
 
 class ImageManagerTest : public FrameworkTest {
 protected:
@@ -65,11 +75,17 @@ TEST_F(ImageManagerTest, EvictionSkipsImagesInUseAndStopsAtTheBudget) {
 TEST_F(ImageManagerTest, WhateverFailsLooksLikeTheErrorTextureAndKeepsItsOwnCount) {
     const TestServer missing({.Body = Bitmap(2, 2).EncodePng(), .Status = 404});
     Data.Write("Content/text", "no picture");
-    Data.Write("Content/huge", Bitmap(Bitmap::kMaxSide + 1, 1).EncodePng());
+    Data.Write("Content/huge", ImageThatClaimsAnAbsurdSize());
 
     const Bitmap expected = Texture::Load("errorTex")->Pixels();
-    for (const std::string& name : {missing.Url(), TestServer::RefusingUrl(), {"none"}, {"@none"}, {"text"}, {"huge"},
-                                    {"../../etc/x"}, std::string("@../errorTex.png")}) {
+    for (const std::string& name : {missing.Url(),
+                                    TestServer::RefusingUrl(),
+                                    {"none"},
+                                    {"@none"},
+                                    {"text"},
+                                    {"huge"},
+                                    {"../../etc/x"},
+                                    std::string("@../errorTex.png")}) {
         EXPECT_TRUE(Get(name)->Pixels() == expected) << name;
     }
     EXPECT_EQ(TakeLogged("leads out of the data folders"), 2);

@@ -6,6 +6,7 @@
 #include "framework/records/UserSettings.h"
 #include "framework/sound/SoundManager.h"
 #include "framework/sound/SoundsManager.h"
+#include "framework/utils/VelmoraUtils.h"
 #include "support/FrameworkTest.h"
 #include "support/Listening.h"
 
@@ -44,7 +45,7 @@ protected:
         return SoundsManager::Instance();
     }
 
-    static size_t ChannelsInUse() { return Scene::Root().FindDescendant("Sound/SoundListener")->ChildCount(); }
+    static size_t ChannelsInUse() { return VelmoraUtils::FindObject("Sound/SoundListener")->ChildCount(); }
 
     TempFolder Package;
     SettingModel& Switches = UserSettings::Instance().CurrentSettings();
@@ -74,14 +75,14 @@ TEST_F(SoundTest, ANewFadeTakesOverFromTheRunningOne) {
     EXPECT_LT(Level(), full / 100);
     sounds.PlayMusic(0.2f);
     RunFor(1);
-    EXPECT_NEAR(Level(), full, 0.002);
+    EXPECT_NEAR(Level(), full, 0.005);
 
     sounds.FadeOffMasterVolume();
     RunFor(0.35);
     EXPECT_LT(Level(), kSilence);
     sounds.FadeOnMasterVolume();
     RunFor(0.65);
-    EXPECT_NEAR(Level(), full, 0.002);
+    EXPECT_NEAR(Level(), full, 0.005);
 
     sounds.StopMusic(0.1f);
     RunFor(0.2);

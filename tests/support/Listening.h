@@ -33,9 +33,13 @@ constexpr float kSilence = 0.0001f;
 /// The pitch of a single tone, by its rises through zero.
 inline float Hertz(const AudioClip& clip) {
     const auto samples = clip.Samples();
+    constexpr int kAboveDither = 16;
     int rises = 0;
-    for (size_t i = clip.Channels(); i < samples.size(); i += clip.Channels()) {
-        rises += samples[i - clip.Channels()] < 0 && samples[i] >= 0;
+    bool high = true;
+    for (size_t i = 0; i < samples.size(); i += clip.Channels()) {
+        if (std::abs(samples[i]) < kAboveDither) continue;
+        rises += !high && samples[i] > 0;
+        high = samples[i] > 0;
     }
     return static_cast<float>(rises) / clip.Length();
 }
