@@ -6,6 +6,9 @@ namespace Sandbox {
 
 std::string Site::GameSettings() const {
     const nlohmann::ordered_json settings = {
+        {"BackendURL", Http.Url() + Backend::kPath},
+        {"GameId", Backend::kGameId},
+        {"SecretHashCode", Backend::kSigningConstant},
         {"payCenterUrl", Http.Url()},
         {"payCenterAppKey", PayCenter::kAppKey},
         {"payCenterAppSecret", PayCenter::kAppSecret},

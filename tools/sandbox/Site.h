@@ -1,5 +1,6 @@
 #pragma once
 
+#include "sandbox/Backend.h"
 #include "sandbox/CashApi.h"
 #include "sandbox/PayCenter.h"
 
@@ -20,6 +21,7 @@ public:
     Checkout Pages{Http, Orders};
     PayCenter Payments{Http, Orders, Pages};
     CashApi Cash{Http, Orders, Pages};
+    Backend Commands{Http};
 };
 
 }  // namespace Sandbox
