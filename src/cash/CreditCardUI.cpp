@@ -7,6 +7,7 @@
 #include "engine/host/Host.h"
 #include "engine/tween/Tweens.h"
 #include "engine/ui/ScrollView.h"
+#include "ui/widgets/ButtonBehaviour.h"
 
 using namespace NetWorkPayC;
 
@@ -57,7 +58,7 @@ void CreditCardUI::_Awake() {
             std::make_unique<NoticeInputField>(ChildAt(content().Owner(), kind.Name), kind.Title, kind.Mode));
         _fields.back()->InputClearNotice = false;
     }
-    _btn_confirm = Bind(Owner(), "No_Main/OnConfirm", [this] { OnConfirm(); });
+    _btn_confirm = Bind(Owner(), "No_Main/OnConfirm", [this] { OnConfirm(); }).Owner().Require<ButtonBehaviour>();
     Bind(Owner(), "No_Main/_OnClose_", [this] { OnCloseBtn(); });
 
     const Node& cvc = *_fields[Cvc]->gameObject;
@@ -102,10 +103,10 @@ void CreditCardUI::OnDisable() {
 void CreditCardUI::OnRefreshUI() {
     EmptyFields();
     _btn_confirm->Owner().SetActive(true);
-    _btn_confirm->Interactable = CheckFields();
+    _btn_confirm->SetInteractable(CheckFields());
 }
 
-void CreditCardUI::OnUpdate() { _btn_confirm->Interactable = CheckFields(); }
+void CreditCardUI::OnUpdate() { _btn_confirm->SetInteractable(CheckFields()); }
 
 void CreditCardUI::EmptyFields() {
     for (const auto& field : _fields) field->Clear();

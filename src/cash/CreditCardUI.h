@@ -6,6 +6,7 @@
 #include "cash/fields/NoticeInputField.h"
 #include "engine/tween/Tween.h"
 
+class ButtonBehaviour;
 class ScrollView;
 
 /// The card form. Card data stays in its fields, goes to the payment centre alone, and is gone when it closes.
@@ -58,7 +59,7 @@ private:
     /// Indexed by `Field`.
     std::vector<std::unique_ptr<NoticeInputField>> _fields;
     Handle<ScrollView> _scrollRect;
-    Handle<Button> _btn_confirm;
+    Handle<ButtonBehaviour> _btn_confirm;
     Handle<Node> _gob_ClickCVC;
     Handle<Node> _tf_floatCVC;
 
