@@ -1,5 +1,6 @@
 #include "engine/input/Input.h"
 
+#include <algorithm>
 #include <utility>
 
 #include "engine/core/Services.h"
@@ -9,8 +10,13 @@
 Input& Input::Instance() { return Services::Get<Input>(); }
 
 void Input::BeginFrame() {
-    _events.swap(_queued);
-    _queued.clear();
+    // A frame ends its events with the first release, so that what one tap sets off is under way before the next.
+    auto end = std::ranges::find_if(_queued, [](const InputEvent& event) {
+        return event.Kind == InputEvent::Type::PointerUp || (event.Kind == InputEvent::Type::KeyUp && event.Key == Key::Escape);
+    });
+    if (end != _queued.end()) ++end;
+    _events.assign(std::make_move_iterator(_queued.begin()), std::make_move_iterator(end));
+    _queued.erase(_queued.begin(), end);
     _frame = {};
     for (const InputEvent& event : _events) Apply(event);
     if (!_backCatchers.empty() && std::exchange(_frame.BackReleased, false)) _backCatchers.back()->OnBack.Raise();

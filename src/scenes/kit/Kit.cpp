@@ -143,6 +143,8 @@ SpritePtr PressedSprite(Hue hue) {
     return Sprite::Named(fmt::format("button_{}_down", kHueNames[static_cast<int>(hue)]));
 }
 
+MaterialPtr DisabledMaterial() { return Services::Get<SharedMaterials>().Disabled; }
+
 ButtonParts PushButton(Node& parent, std::string name, const Place& place, const ButtonLook& look,
                        std::function<void()> onClick) {
     Button& button = TapArea(parent, std::move(name), place, std::move(onClick));
@@ -161,7 +163,7 @@ ButtonParts PushButton(Node& parent, std::string name, const Place& place, const
     BindToKey(label, look.Key);
 
     auto& behaviour = node.Add<ButtonBehaviour>();
-    behaviour.DisabledMaterial = Services::Get<SharedMaterials>().Disabled;
+    behaviour.DisabledMaterial = DisabledMaterial();
     behaviour.ButtonText = label;
 
     auto& sink = node.Add<AnimButtonTexts>();

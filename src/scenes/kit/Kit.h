@@ -77,6 +77,7 @@ enum class Hue { Green, Orange, Blue, Red, Purple, Grey, Cream, Gold };
 
 SpritePtr ButtonSprite(Hue hue);
 SpritePtr PressedSprite(Hue hue);
+MaterialPtr DisabledMaterial();
 
 struct ButtonLook {
     Kit::Hue Hue = Hue::Green;

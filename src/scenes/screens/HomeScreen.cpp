@@ -1,0 +1,50 @@
+#include "game/GameManager.h"
+#include "game/LoadingMenu.h"
+#include "game/MenuTransitionsController.h"
+#include "scenes/kit/Kit.h"
+#include "scenes/kit/Motions.h"
+#include "scenes/screens/Screens.h"
+#include "scenes/screens/Title.h"
+#include "ui/screens/HomeMenuController.h"
+#include "ui/screens/VersionIndicator.h"
+#include "ui/widgets/TextLocalizer.h"
+
+using namespace Kit;
+
+namespace {
+
+Node& AddReplayPrompt(Node& screen, HomeMenuController& home) {
+    Node& prompt = Hidden(screen, "TutoPopup");
+    Dim(prompt);
+    Node& frame = Popup(prompt, {936, 660}, "tuto_replay_title").Frame;
+    Caption(frame, "Body", "tuto_replay_body", At::Fill(72, 252, 72, 132));
+    PushButton(frame, "No", At::BottomLeft(72, 72, 384, 156), {.Hue = Hue::Blue, .Key = "no_button"},
+               [&home] { home.CancelReplayTotorial(); });
+    PushButton(frame, "Yes", At::BottomRight(72, 72, 384, 156), {.Key = "yes_button"},
+               [&home] { home.ReplayTutorial(); });
+    return prompt;
+}
+
+}  // namespace
+
+void BuildHomeScreen(Node& screen, GameManager& game) {
+    MenuTransitionsController& menus = *game.MenuController;
+    auto& home = screen.Add<HomeMenuController>();
+    game.HomeMenu = menus.HomeMenu = home;
+
+    TapArea(screen, "Play", At::Fill(), [&home] { home.StartNewGame(); });
+    home.FakeTitleText = AddTitle(screen);
+    home.FakeTitleTextLoadingScreen = menus.LoadingMenu->FakeTitle;
+
+    Node& invitation = Caption(screen, "TapToPlay", "home_tap_to_play", At::Bottom(0, 276, 936, 132), kTitle).Owner();
+    Pulse(invitation, 0.08f, 1.1f);
+    home.TapToPlayText = invitation.Require<TextLocalizer>();
+
+    PushButton(screen, "Characters", At::BottomLeft(42, 42, 192, 192), {Hue::Purple, "icon_cat"},
+               [&menus] { menus.GoToSelectCat(); });
+    PushButton(screen, "Options", At::BottomRight(42, 42, 192, 192), {Hue::Blue, "icon_gear"},
+               [&menus] { menus.GoToOptionsMenu(true); });
+    Label(screen, "Version", "", At::Bottom(0, 42, 360, 60), kLight.Sized(36)).Owner().Add<VersionIndicator>();
+
+    home.TutoPopup = AddReplayPrompt(screen, home);
+}

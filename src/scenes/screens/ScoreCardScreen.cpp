@@ -1,0 +1,115 @@
+#include "game/GameManager.h"
+#include "game/MenuTransitionsController.h"
+#include "game/look/CharacterUIDisplayer.h"
+#include "scenes/SoundScene.h"
+#include "scenes/kit/Kit.h"
+#include "scenes/kit/Motions.h"
+#include "scenes/screens/PointingHand.h"
+#include "scenes/screens/Screens.h"
+#include "ui/screens/ScoreCardScript.h"
+#include "ui/screens/SpotOfferBar.h"
+#include "ui/widgets/AnimateDigits.h"
+
+using namespace Kit;
+
+namespace {
+
+constexpr float kBarWidth = 984, kBarHeight = 246, kBarPitch = 264;
+/// A bar's button stands at its right end, and all else to the left of that.
+constexpr float kButtonRoom = 234;
+
+// In the order of SpotOfferTypes.
+constexpr const char* kOfferSprites[] = {"offer_noads", "offer_hero", "offer_gift",    "offer_video", "offer_gacha",
+                                         "offer_share", "offer_rate", "offer_mission", "offer_video"};
+
+/// The whole bar takes the tap, but only its button sinks and greys.
+void AddOfferButton(SpotOfferBar& bar, int index) {
+    Button& button = TapArea(*bar.ItemsHolder, "Offer" + std::to_string(index), At::Fill(), [&bar] { bar.OfferButtonClicked(); });
+    bar.BarButton = button;
+    button.TargetGraphic = bar.ButtonImage = Picture(button.Owner(), "Face", "offer_gift", At::Right(48, 6, 168, 168));
+    for (const std::string sprite : kOfferSprites) {
+        bar.ButtonsUpSprites.push_back(Sprite::Named(sprite));
+        bar.ButtonsDownSprites.push_back(Sprite::Named(sprite + "_down"));
+    }
+
+    auto& behaviour = button.Owner().Add<ButtonBehaviour>();
+    behaviour.TargetBtn = button;
+    behaviour.TargetGO = bar.ButtonImage->Owner();
+    behaviour.DisabledMaterial = DisabledMaterial();
+    bar.BarButtonBehavior = behaviour;
+}
+
+SpotOfferBar& AddBar(Node& list, int index) {
+    Node& node = Group(list, "Bar", At::Top(0, static_cast<float>(index) * kBarPitch, kBarWidth, kBarHeight));
+    auto& bar = node.Add<SpotOfferBar>();
+    Node& items = Picture(node, "Items", "panel", At::Fill()).Owner();
+    bar.ItemsHolder = items;
+
+    Node& window = Group(items, "Window", At::Fill(30, 36, 30, 30));
+    GroupOf(window).Clips = true;
+    Image& strip = Picture(window, "Strip", "bar_pattern", At::Centre(0, 17, kBarWidth + 480, kBarHeight));
+    strip.Tiled = true;
+    bar.BarBGTransform = strip.Transform();
+
+    Node& content = Group(items, "Content", At::Fill(54, 36, kButtonRoom, 30));
+    bar.BarText = Label(content, "Caption", "", At::Centre(0, 18, kBarWidth - 54 - kButtonRoom, 126));
+    bar.TickedImg = Icon(content, "icon_tick", At::Fill(), 9).Owner();
+    bar.CoinPrice = Digits(content, "Price", At::Right(6, 18, 240, 72), 4, TextAlignment::Right);
+    bar.CoinPrice->EndingSprite = Sprite::Named("icon_coin");
+    bar.MissionObjectiveDisplay = Digits(content, "Objective", At::BottomLeft(6, 6, 300, 48), 3, TextAlignment::Left);
+    bar.MissionTimerHolder = Group(content, "Timer", At::BottomRight(6, 6, 300, 48));
+    bar.MissionTimeDisplay = Digits(*bar.MissionTimerHolder, "Time", At::Fill(), 3, TextAlignment::Right);
+    bar.CharacterDisplayHolder = Group(content, "Character", At::BottomLeft(66, 6, 0, 0));
+
+    AddOfferButton(bar, index);
+    bar.TutoHand = AddPointingHand(items, "TutoHand", At::Right(96, -126, 0, 0), 7);
+    return bar;
+}
+
+Node& AddScore(Node& card, ScoreCardScript& script) {
+    Node& panel = Group(card, "TopPanel", At::Top(0, 0, 1080, 660));
+    SlideIn(panel, {0, 300});
+    Image& rays = Icon(panel, "rays", At::Top(0, 372, 0, 0), 6);
+    rays.Color = Color(Vec3(Palette::kGold), 0.3f);
+    Spin(rays.Owner(), 24);
+    Banner(panel, "scorecard_title", At::Top(0, 72, 600, 156));
+
+    script.ScoreDisplay = Digits(panel, "Score", At::Top(0, 258, 900, 240), 15);
+    script.ScoreDisplay->Owner().Add<AnimateDigits>().DigitDisplayer = script.ScoreDisplay;
+    script.ScoreSubText = Label(panel, "Best", "", At::Top(0, 522, 900, 108), kLight.In(Palette::kGold));
+    return panel;
+}
+
+Node& AddBottomButtons(Node& parent, ScoreCardScript& script) {
+    Node& row = Group(parent, "Buttons", At::Bottom(0, 0, 984, 192));
+    SlideIn(row, {0, -240});
+    PushButton(row, "Achievements", At::Left(0, 0, 192, 192), {Hue::Purple, "icon_trophy"}, [&script] { script.OpenPlatformAchievements(); });
+    PushButton(row, "Home", At::Centre(0, 0, 540, 192), {Hue::Green, "icon_home", "home_button"}, [&script] { script.BackToHome(); });
+    PushButton(row, "Share", At::Right(0, 0, 192, 192), {Hue::Blue, "icon_share"}, [&script] { script.ShareScoreCard(true); });
+    return row;
+}
+
+CharacterUIDisplayer& AddCharacterDisplayer(Node& parent) {
+    Node& node = Hidden(parent, "CharacterDisplayer");
+    auto& displayer = node.Add<CharacterUIDisplayer>();
+    displayer.CharacterRoot = node.AddChild("CharacterRoot");
+    displayer.CharacterRoot->SetLocalRotation(Euler({-8, 155, 0}));
+    displayer.CharacterRoot->SetLocalScale(Vec3(54));
+    return displayer;
+}
+
+}  // namespace
+
+void BuildScoreCardScreen(Node& screen, GameManager& game) {
+    auto& script = screen.Add<ScoreCardScript>();
+    game.ScoreCard = game.MenuController->ScoreCardMenu = script;
+    script.CaptureScreenSrc = AddSoundEffect(screen, "shutter");
+    script.Background = Sheet(screen, "Background", Palette::kDim).Owner();
+
+    Node& card = Group(screen, "Card", At::Centre(0, -30, 1080, 1716));
+    script.TopPanel = AddScore(card, script);
+    script.ButtomPanel = Group(card, "BottomPanel", At::Fill(0, 0, 0, 672));
+    script.ButtomButtonsHolder = AddBottomButtons(*script.ButtomPanel, script);
+    for (int i = 0; i < std::ssize(script.SpotOfferBars); ++i) script.SpotOfferBars[i] = AddBar(*script.ButtomPanel, i);
+    script.CharacterDisplayer = AddCharacterDisplayer(screen);
+}
