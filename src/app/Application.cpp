@@ -7,8 +7,10 @@
 #include "engine/core/Resources.h"
 #include "engine/core/Settings.h"
 #include "framework/Framework.h"
+#include "game/GameManager.h"
 #include "scenes/GameScene.h"
 #include "sdk/Sdk.h"
+#include "ui/widgets/WidgetHooks.h"
 
 namespace {
 
@@ -34,5 +36,6 @@ Application::Application(Launch launch)
     if (launch.Prepare) launch.Prepare();
     InstallFramework();
     InstallSdk();
+    WidgetHooks::Instance().OpenCoinShop = [] { GameManager::Instance().OpenCoinShop(); };
     BuildGameScene();
 }

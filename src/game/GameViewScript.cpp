@@ -96,6 +96,10 @@ void GameViewScript::PromptContinue() {
     Continuepopup->Owner().SetActive(true);
 }
 
+bool GameViewScript::IsOfferingContinue() const {
+    return _waitingAContinueResume && !transitionToResumeControl->IsCounting();
+}
+
 void GameViewScript::PromptCancelContinue() {
     _waitingAContinueResume = false;
     CancelContinuePopup->Show(OnPromptCancelContinueClosed);
@@ -122,10 +126,7 @@ void GameViewScript::EndGame(const std::any&) {
 void GameViewScript::HideUIForRewardPopup() { Continuepopup->Owner().SetActive(false); }
 
 // An order that is paid late rewards in the middle of a run, when there was no continue to hide.
-void GameViewScript::ShowUIAfterRewardPopup() {
-    const bool continueIsOpen = _waitingAContinueResume && !transitionToResumeControl->IsCounting();
-    Continuepopup->Owner().SetActive(continueIsOpen);
-}
+void GameViewScript::ShowUIAfterRewardPopup() { Continuepopup->Owner().SetActive(IsOfferingContinue()); }
 
 void GameViewScript::ShowTutoStep(int step) { TutorialHandler->DisplayTutorialStep(step); }
 void GameViewScript::HideTutoHand() { TutorialHandler->HideTutorialHandOfStopSteps(); }

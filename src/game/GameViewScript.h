@@ -40,6 +40,7 @@ public:
     void ResumeGame();
 
     void PromptContinue();
+    bool IsOfferingContinue() const;
     void PromptCancelContinue();
     void PrepareEndGame(bool promptContinue);
     void EndGame(const std::any& = {});

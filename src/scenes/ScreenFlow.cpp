@@ -201,15 +201,20 @@ void FlowBuilder::AddEvents(Clip& clip, const Route& route) const {
     clip.Animate(Curve<float>{{0, 1}, {end / 2, 0.85f}, {end, 1}}, [&menus](float pitch) { menus.MusicPich = pitch; });
     clip.At(0, [&menus] { menus.OnTransitionOutOfGame(); });
     for (int bar = 0; bar < 3; ++bar) {
-        clip.At(end * (0.5f + 0.25f * static_cast<float>(bar)), [&menus, bar] { menus.AnimateSpotOfferOnScoreCard(bar); });
+        clip.At(end * (0.5f + 0.25f * static_cast<float>(bar)),
+                [&menus, bar] { menus.AnimateSpotOfferOnScoreCard(bar); });
     }
     clip.At(end, [&menus] { menus.ArrivedOnScoreCard(); });
 }
 
 /// The shop lies over any screen, so it has a layer of its own.
 void AddShopStates(Animator& machine, Node& shop) {
-    machine.AddState("ShopShut", Clip().Hide(0, shop), kShopLayer).Ignore("CloseCoinShop").On("GoToCoinShop", "ShopOpen");
-    machine.AddState("ShopOpen", Clip().Show(0, shop), kShopLayer).Ignore("GoToCoinShop").On("CloseCoinShop", "ShopShut");
+    machine.AddState("ShopShut", Clip().Hide(0, shop), kShopLayer)
+        .Ignore("CloseCoinShop")
+        .On("GoToCoinShop", "ShopOpen");
+    machine.AddState("ShopOpen", Clip().Show(0, shop), kShopLayer)
+        .Ignore("GoToCoinShop")
+        .On("CloseCoinShop", "ShopShut");
 }
 
 }  // namespace

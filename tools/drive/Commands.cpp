@@ -40,6 +40,12 @@ public:
         throw std::runtime_error(fmt::format("\"{}\" is not a number from {} to {}", word, min, max));
     }
 
+    bool Switch() {
+        const std::string_view word = Word();
+        if (word != "on" && word != "off") throw std::runtime_error(fmt::format("\"{}\" is neither on nor off", word));
+        return word == "on";
+    }
+
     double Seconds() { return Number(0, kLongestWait); }
     Vec2 Point() { return {Number(0, 1), Number(0, 1)}; }
 
@@ -65,6 +71,7 @@ constexpr Command kCommands[] = {
     {"foreground", [](Driver& driver, Arguments&) { driver.SetInBackground(false); }},
     {"clock", [](Driver& driver,
                  Arguments& arguments) { driver.ShiftCalendar(arguments.Number(-kLongestShift, kLongestShift)); }},
+    {"autoplay", [](Driver& driver, Arguments& arguments) { driver.SetAutoplay(arguments.Switch()); }},
     {"shot", [](Driver& driver, Arguments& arguments) { driver.SaveScreenshot(arguments.Rest()); }},
     {"listen",
      [](Driver& driver, Arguments& arguments) {

@@ -56,7 +56,7 @@ private:
     bool _prints;
 };
 
-Driver::Driver(const DriverOptions& options) {
+Driver::Driver(const DriverOptions& options) : _frameSeconds(options.FrameSeconds) {
     const auto prepare = [&] {
         Screen::Instance() = {options.Width, options.Height};
         Random::Seed(options.Seed);
@@ -72,19 +72,22 @@ Driver::Driver(const DriverOptions& options) {
 }
 
 void Driver::Wait(double seconds) {
-    for (long frames = std::lround(seconds / kFrameSeconds); frames > 0; --frames) {
-        const auto due = std::chrono::steady_clock::now() + std::chrono::duration<double>(kFrameSeconds);
+    for (long frames = std::lround(seconds / _frameSeconds); frames > 0; --frames) {
+        const auto due = std::chrono::steady_clock::now() + std::chrono::duration<double>(_frameSeconds);
+        if (_autoplay && !_game->IsInBackground()) _autoplay->Play();
         RunFrame();
         if (IsWaitingOnOutside()) std::this_thread::sleep_until(due);
     }
 }
+
+void Driver::SetAutoplay(bool on) { _autoplay = on ? std::optional(Autoplay()) : std::nullopt; }
 
 bool Driver::IsWaitingOnOutside() const {
     return !_game->IsInBackground() && (WebClient::Instance().InFlight() > 0 || WebView::AnyOpen());
 }
 
 void Driver::RunFrame() {
-    VirtualClock().Advance(kFrameSeconds);
+    VirtualClock().Advance(_frameSeconds);
     if (_game->IsInBackground()) return;
     _game->Update();
     _game->EndFrame();

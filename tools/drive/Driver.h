@@ -7,6 +7,7 @@
 
 #include "app/Application.h"
 #include "drive/DriverState.h"
+#include "drive/autoplay/Autoplay.h"
 #include "engine/input/InputEvent.h"
 #include "engine/render/Bitmap.h"
 
@@ -16,6 +17,7 @@ struct DriverOptions {
     std::uint64_t Seed = 1;
     int Width = 540;
     int Height = 960;
+    double FrameSeconds = 1.0 / 60;
     DeviceInfo Device{.Model = "Driver", .Name = "Driver", .OperatingSystem = "Linux"};
     std::int64_t UnixSeconds = ManualClock::kDefaultDate;
     /// Whether the log also goes to standard error.
@@ -36,6 +38,8 @@ public:
     /// As fast as it can, but at real pace while the game waits on the outside.
     void Wait(double seconds);
     void RunFrame();
+    /// While it is on, `Wait` plays the run.
+    void SetAutoplay(bool on);
 
     void Tap(Vec2 point);
     void Down(Vec2 point);
@@ -70,5 +74,7 @@ private:
     std::mutex _errorsMutex;
     std::vector<std::string> _errors;
     Vec2 _pointer{};
+    double _frameSeconds;
+    std::optional<Autoplay> _autoplay;
     std::optional<Application> _game;
 };

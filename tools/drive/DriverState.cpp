@@ -2,11 +2,17 @@
 
 #include <algorithm>
 
+#include "engine/animation/Animator.h"
 #include "engine/render/Screen.h"
 #include "engine/ui/Button.h"
 #include "engine/ui/Canvas.h"
 #include "engine/ui/EventSystem.h"
 #include "engine/ui/InputField.h"
+#include "game/GameManager.h"
+#include "game/GameViewScript.h"
+#include "game/MenuTransitionsController.h"
+#include "game/run/GamePlayScript.h"
+#include "sdk/save/VelmoraGameSaveContainer.h"
 
 namespace {
 
@@ -37,6 +43,30 @@ void NoteText(DriverState& state, const Node& node, const Placement& placement) 
     state.Texts.push_back({node.Name, text->Value, text->Fits() && WholeScreen().Grown(kRounding).Contains(bounds)});
 }
 
+// A panel's node is named after its class.
+void NotePanel(DriverState& state, const Node& node) {
+    constexpr std::string_view kOtherPanels[] = {"CoinShopScript", "DepositInfoUI", "CreditCardUI", "WebViewCanvas",
+                                                 "WaittingUI"};
+    if (node.Name.ends_with("Popup") || std::ranges::count(kOtherPanels, node.Name) > 0)
+        state.Panels.push_back(node.Name);
+}
+
+void NoteGame(DriverState& state) {
+    const GameManager& game = GameManager::Instance();
+    const std::string& flowState = game.MenuController->AnimController->CurrentState();
+    state.Screen = flowState.substr(0, flowState.find('>'));
+    state.Coins = GameManager::GetCurrentSave().CurrencyAmount;
+
+    const GamePlayScript& run = *game.GameView->GamePlay;
+    const bool isOnGameScreen = game.GameView->Owner().IsActive();
+    state.Run = {.Score = game.CurrentGameScore,
+                 .Segment = run.Hero()._playerCurrentSegment,
+                 .Scenery = run.LevelSegments.at(run.HeroSegmentIndex())->Blocks.front().BG,
+                 .Dead = run.Hero()._playerIsDead || (isOnGameScreen && game.GameView->IsOfferingContinue()),
+                 .Paused = isOnGameScreen && run.IsPaused(),
+                 .Tutorial = run.IsTutorial()};
+}
+
 template <class Entry>
 const Entry* FindLast(const std::vector<Entry>& entries, std::string_view name) {
     const auto found = std::ranges::find(entries.rbegin(), entries.rend(), name, &Entry::Name);
@@ -47,7 +77,9 @@ const Entry* FindLast(const std::vector<Entry>& entries, std::string_view name) 
 
 DriverState DriverState::Observe() {
     DriverState state;
+    NoteGame(state);
     Canvas::WalkScreen([&](const Node& node, const Placement& placement) {
+        NotePanel(state, node);
         NoteButton(state, node, placement);
         NoteText(state, node, placement);
     });
@@ -57,6 +89,8 @@ DriverState DriverState::Observe() {
 const DriverState::Button* DriverState::FindButton(std::string_view name) const { return FindLast(Buttons, name); }
 
 const DriverState::Text* DriverState::FindText(std::string_view name) const { return FindLast(Texts, name); }
+
+bool DriverState::ShowsPanel(std::string_view name) const { return std::ranges::count(Panels, name) > 0; }
 
 bool DriverState::ShowsText(std::string_view value) const {
     return std::ranges::find(Texts, value, &Text::Value) != Texts.end();

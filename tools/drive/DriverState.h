@@ -1,5 +1,6 @@
 #pragma once
 
+#include <cstdint>
 #include <string>
 #include <string_view>
 #include <vector>
@@ -32,6 +33,23 @@ struct DriverState {
         }
     };
 
+    struct RunState {
+        int64_t Score = 0;
+        int Segment = 0;
+        /// Of the segment that the hero is on.
+        int Scenery = 0;
+        bool Dead = false, Paused = false, Tutorial = false;
+
+        static void Fields(auto& self, auto& field) {
+            field("score", self.Score);
+            field("segment", self.Segment);
+            field("scenery", self.Scenery);
+            field("dead", self.Dead);
+            field("paused", self.Paused);
+            field("tutorial", self.Tutorial);
+        }
+    };
+
     /// Reads the running game, and leaves the addresses and errors empty.
     static DriverState Observe();
 
@@ -39,13 +57,24 @@ struct DriverState {
     const Button* FindButton(std::string_view name) const;
     const Text* FindText(std::string_view name) const;
     bool ShowsText(std::string_view value) const;
+    bool ShowsPanel(std::string_view name) const;
 
+    /// During a move between two screens, the one that is leaving.
+    std::string Screen;
+    /// The class names of the popups and panels on top of it.
+    std::vector<std::string> Panels;
+    int64_t Coins = 0;
+    RunState Run;
     std::vector<Button> Buttons;
     std::vector<Text> Texts;
     std::vector<std::string> Urls;
     std::vector<std::string> Errors;
 
     static void Fields(auto& self, auto& field) {
+        field("screen", self.Screen);
+        field("panels", self.Panels);
+        field("coins", self.Coins);
+        field("run", self.Run);
         field("buttons", self.Buttons);
         field("texts", self.Texts);
         field("urls", self.Urls);

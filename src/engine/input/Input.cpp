@@ -12,7 +12,8 @@ Input& Input::Instance() { return Services::Get<Input>(); }
 void Input::BeginFrame() {
     // A frame ends its events with the first release, so that what one tap sets off is under way before the next.
     auto end = std::ranges::find_if(_queued, [](const InputEvent& event) {
-        return event.Kind == InputEvent::Type::PointerUp || (event.Kind == InputEvent::Type::KeyUp && event.Key == Key::Escape);
+        return event.Kind == InputEvent::Type::PointerUp ||
+               (event.Kind == InputEvent::Type::KeyUp && event.Key == Key::Escape);
     });
     if (end != _queued.end()) ++end;
     _events.assign(std::make_move_iterator(_queued.begin()), std::make_move_iterator(end));

@@ -49,7 +49,7 @@ void GamePlayScript::UpdateCameraPos(Vec3 pos) {
 }
 
 void GamePlayScript::UpdateCamObjective() {
-    const int heroIndex = _playerCurrentSegment - _segmentOffset;
+    const int heroIndex = HeroSegmentIndex();
     int targetIndex = heroIndex + 2;
     for (const int index : {heroIndex + 3, heroIndex + 2, heroIndex + 1}) {
         if (IsSegmentInBound(index) && LevelSegments[index]->HasFireBall) targetIndex = index;

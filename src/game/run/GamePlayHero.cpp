@@ -32,8 +32,8 @@ void GamePlayScript::HandleTap() {
 }
 
 bool GamePlayScript::CanTurn() const {
-    const bool isLow = _playerTouchGround || (_floorDist > 0 && _floorDist < RunRules::kHighestTurn);
-    return isLow && _currentBlock && _currentBlock->Segment->GoingRight != _playerGoingRight;
+    return _currentBlock && _currentBlock->Segment->GoingRight != _playerGoingRight &&
+           RunRules::IsLowEnoughToTurn(_playerTouchGround, _floorDist);
 }
 
 void GamePlayScript::Turn() {

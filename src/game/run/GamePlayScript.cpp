@@ -159,7 +159,7 @@ void GamePlayScript::RestorePlayerOnTrack(int restoreSegment) {
 
 void GamePlayScript::Resume() {
     _gameOver = false;
-    DropBoulder(LevelSegments.at(_playerCurrentSegment - _segmentOffset)->StartPosition);
+    DropBoulder(LevelSegments.at(HeroSegmentIndex())->StartPosition);
     CharacterAnimator->Play("Pimlo_Run");
 }
 

@@ -84,6 +84,8 @@ public:
 
     // The state of play.
     const HeroState& Hero() const { return *this; }
+    /// The place of the hero's segment in `LevelSegments`.
+    int HeroSegmentIndex() const { return _playerCurrentSegment - _segmentOffset; }
     bool IsPaused() const { return _isPaused; }
     bool IsOver() const { return _gameOver; }
     bool IsTutorial() const { return _tutorialMode; }

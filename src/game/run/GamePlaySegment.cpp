@@ -7,6 +7,7 @@
 #include "engine/tween/Tweens.h"
 #include "framework/records/LocalRegistryManager.h"
 #include "game/run/GamePlayScript.h"
+#include "game/run/RunRules.h"
 #include "game/track/BlockScript.h"
 
 /// What stays open from one place to the next while a segment is laid.
@@ -29,9 +30,7 @@ constexpr float kCoinToJumpFor = 7;
 constexpr float kCoinToDoubleJumpFor = 9;
 constexpr float kTallCactus = 3.5f;
 constexpr float kShortCactus = 1.85f;
-constexpr float kSawHeight = 3.5f;
 
-constexpr float kSawReach = 1.5f;
 constexpr float kSawPassSeconds = 4;
 
 // Collider footprints, in the local units of the node that carries them.
@@ -279,14 +278,9 @@ void GamePlayScript::ShowBlock(LevelBlock& place, Node& object, Vec3 position, i
 }
 
 void GamePlayScript::LayRail(SegmentLayout& layout, const LevelBlock& place) {
-    const bool goingRight = layout.Segment.GoingRight;
     ObjectPool& rails = place.IsStairs() ? *StairsRailPool : *BlockRailPool;
-    AddElement(layout.Segment, rails.Instantiate(), NextPlace(), Across(goingRight));
-
-    const Vec3 middle = NextPlace() + kAxisY * kSawHeight;
-    const Vec3 reach = Forward(goingRight) * kSawReach;
-    if (layout.SawPath.empty()) layout.SawPath.push_back(middle - reach);
-    layout.SawPath.push_back(middle + reach - kAxisY * (place.IsStairs() ? kStairDrop : 0));
+    AddElement(layout.Segment, rails.Instantiate(), NextPlace(), Across(layout.Segment.GoingRight));
+    RunRules::ExtendSawPath(layout.SawPath, place, NextPlace());
 }
 
 void GamePlayScript::CloseSawPath(SegmentLayout& layout) {

@@ -22,6 +22,15 @@ void RunRules::StopAtWall(const LevelSegment& segment, const LevelBlock& block, 
     if (depth > 0 && depth < kWallFront + kWallBack) position -= along * depth;
 }
 
+void RunRules::ExtendSawPath(std::vector<Vec3>& path, const LevelBlock& block, Vec3 blockPosition) {
+    constexpr float kHeight = 3.5f;
+    constexpr float kReach = 1.5f;
+    const Vec3 middle = blockPosition + kAxisY * kHeight;
+    const Vec3 reach = Forward(block.Segment->GoingRight) * kReach;
+    if (path.empty()) path.push_back(middle - reach);
+    path.push_back(middle + reach - kAxisY * (block.IsStairs() ? kStairDrop : 0));
+}
+
 Vec3 RunRules::FireBallStart(const LevelSegment& segment) {
     constexpr float kRunUp = 15;
     constexpr float kHeight = 3.47f;

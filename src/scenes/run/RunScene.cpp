@@ -8,7 +8,10 @@
 
 namespace {
 
-constexpr const char* kSounds[] = {"Turn", "Jump", "Land", "WalkIce", "WalkSwamp", "Scream", "Spikes", "CatchFire", "Squashed", "Saw", "Cactus", "FireBall", "FireballHit", "BlockFalls", "BoulderFalls", "Coin", "Continue", "Pause", "Tuto"};
+constexpr const char* kSounds[] = {"Turn",   "Jump",     "Land",        "WalkIce",    "WalkSwamp",
+                                   "Scream", "Spikes",   "CatchFire",   "Squashed",   "Saw",
+                                   "Cactus", "FireBall", "FireballHit", "BlockFalls", "BoulderFalls",
+                                   "Coin",   "Continue", "Pause",       "Tuto"};
 
 struct SlowZone {
     Vec3 Centre;

@@ -3,5 +3,6 @@
 #include "scenes/kit/Kit.h"
 #include "scenes/screens/Screens.h"
 
-
-void BuildCreditsScreen(Node& screen, GameManager& game) { Kit::CloseButton(screen, [&game] { game.ReturnToHomeMenu(true); }); }
+void BuildCreditsScreen(Node& screen, GameManager& game) {
+    Kit::CloseButton(screen, [&game] { game.ReturnToHomeMenu(true); });
+}

@@ -4,4 +4,6 @@
 #include "scenes/screens/Screens.h"
 #include "ui/screens/PimloGacha.h"
 
-void BuildGachaScreen(Node& screen, GameManager& game) { game.MenuController->GachaPanel = game.Gacha = screen.Add<PimloGacha>(); }
+void BuildGachaScreen(Node& screen, GameManager& game) {
+    game.MenuController->GachaPanel = game.Gacha = screen.Add<PimloGacha>();
+}

@@ -24,10 +24,13 @@ Node& AddPausePopup(Node& screen) {
     Dim(node);
     const auto [frame, title] = Popup(node, {792, 612});
     popup.Tile = title;
-    popup.ResumeButton = PushButton(frame, "Resume", At::Top(0, 156, 636, 192), {Hue::Green, "icon_play", "pause_resume_button"},
-                                    [&popup] { popup.ResumeGame(); }).Button;
-    popup.StopButton = PushButton(frame, "Stop", At::Bottom(0, 78, 636, 150), {Hue::Red, "icon_close", "pause_stop_button"},
-                                  [&popup] { popup.StopGame(); }).Button;
+    popup.ResumeButton = PushButton(frame, "Resume", At::Top(0, 156, 636, 192),
+                                    {Hue::Green, "icon_play", "pause_resume_button"}, [&popup] { popup.ResumeGame(); })
+                             .Button;
+    popup.StopButton =
+        PushButton(frame, "Stop", At::Bottom(0, 78, 636, 150), {Hue::Red, "icon_close", "pause_stop_button"}, [&popup] {
+            popup.StopGame();
+        }).Button;
     return node;
 }
 
@@ -39,15 +42,17 @@ ContinuePopup& AddContinuePopup(Node& screen) {
     Node& frame = Popup(Group(node, "Raised", At::Centre(0, 96, 0, 0)), {840, 960}, "continue_popup_title").Frame;
     Pulse(Icon(frame, "icon_heart", At::Top(0, 126, 168, 168), 10).Owner(), 0.15f, 0.7f);
 
-    const auto free = PushButton(frame, "ContinueFree", At::Top(0, 318, 684, 192), {Hue::Green, "icon_play", "continue_free_button"},
-                                 [&popup] { popup.ContinueWithAd(); });
+    const auto free =
+        PushButton(frame, "ContinueFree", At::Top(0, 318, 684, 192), {Hue::Green, "icon_play", "continue_free_button"},
+                   [&popup] { popup.ContinueWithAd(); });
     popup.ContinueWAd = free.Button;
     popup.FreeSprt = ButtonSprite(Hue::Green);
     popup.FreeSprtPressed = PressedSprite(Hue::Green);
     popup.VideoSprt = ButtonSprite(Hue::Purple);
     popup.VideoSprtPressed = PressedSprite(Hue::Purple);
 
-    const auto paid = PushButton(frame, "ContinueCoins", At::Top(0, 534, 684, 162), {Hue::Orange}, [&popup] { popup.ContinueWithCoins(); });
+    const auto paid = PushButton(frame, "ContinueCoins", At::Top(0, 534, 684, 162), {Hue::Orange},
+                                 [&popup] { popup.ContinueWithCoins(); });
     popup.ContinueWCoins = paid.Button;
     popup.coinsCost = Digits(paid.Face, "Cost", At::Fill());
     popup.coinsCost->EndingSprite = Sprite::Named("icon_coin");
@@ -63,7 +68,8 @@ ContinueCancelledPopup& AddCancelledPopup(Node& screen) {
     Dim(node);
     Node& frame = Popup(node, {936, 660}, "continue_popup_title").Frame;
     popup.Message = Label(frame, "Message", "", At::Fill(72, 252, 72, 132));
-    popup.Button_Text = PushButton(frame, "OK", At::Bottom(0, 72, 420, 156), {}, [&popup] { popup.ClosePopup(); }).Label;
+    popup.Button_Text =
+        PushButton(frame, "OK", At::Bottom(0, 72, 420, 156), {}, [&popup] { popup.ClosePopup(); }).Label;
     return popup;
 }
 
@@ -129,7 +135,9 @@ void BuildGameScreen(Node& screen, GameManager& game) {
     view.GamePlay = run;
     view.ResumeSound = AddSoundEffect(screen, "countdown");
 
-    view._pauseButton = PushButton(screen, "Pause", At::TopLeft(30, 24, 144, 144), {Hue::Blue, "icon_pause"}, [&view] { view.Pause(); }).Node;
+    view._pauseButton = PushButton(screen, "Pause", At::TopLeft(30, 24, 144, 144), {Hue::Blue, "icon_pause"}, [&view] {
+                            view.Pause();
+                        }).Node;
     view._pauseButton->SetActive(false);
     run.fpsText = Label(screen, "FPS", "", At::BottomLeft(30, 18, 420, 60), kLight.Sized(48).Left());
     view.FPSDisplay = run.fpsText->Owner();

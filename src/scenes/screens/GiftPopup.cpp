@@ -3,5 +3,4 @@
 #include "scenes/kit/Kit.h"
 #include "scenes/screens/Screens.h"
 
-
 void BuildGiftPopup(Node& screen, GameManager& game) { game.NerioGiftPopup = screen; }

@@ -19,7 +19,9 @@ Animator& AddHoppingCoins(Node& screen) {
         Node& coin = Icon(row, "icon_coin", At::Centre((place - 1) * 132, 0, 0, 0)).Owner();
         const Vec3 rest = coin.LocalPosition();
         const float start = place * kStagger;
-        hops.Move(coin, {{start, rest}, {start + kHop / 2, rest + kAxisY * 72.f, Ease::OutQuad}, {start + kHop, rest, Ease::InQuad}});
+        hops.Move(coin, {{start, rest},
+                         {start + kHop / 2, rest + kAxisY * 72.f, Ease::OutQuad},
+                         {start + kHop, rest, Ease::InQuad}});
     }
     auto& animator = row.Add<Animator>();
     animator.AddState("loading", hops);

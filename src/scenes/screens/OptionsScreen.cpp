@@ -4,4 +4,6 @@
 #include "scenes/screens/Screens.h"
 #include "ui/screens/OptionsScreenManager.h"
 
-void BuildOptionsScreen(Node& screen, GameManager& game) { game.MenuController->OptionsScreen = game.OptionsScreen = screen.Add<OptionsScreenManager>(); }
+void BuildOptionsScreen(Node& screen, GameManager& game) {
+    game.MenuController->OptionsScreen = game.OptionsScreen = screen.Add<OptionsScreenManager>();
+}

@@ -20,7 +20,7 @@ struct CoinPlace {
     float Size;
 };
 
-constexpr CoinPlace kCoins[] = {{{0, 0}, 230},      {{-300, 132}, 84}, {{306, 150}, 96}, {{-342, -108}, 104},
+constexpr CoinPlace kCoins[] = {{{0, 0}, 230},     {{-300, 132}, 84}, {{306, 150}, 96}, {{-342, -108}, 104},
                                 {{330, -120}, 78}, {{-126, 282}, 60}, {{150, 300}, 68}};
 
 /// A big coin with smaller ones that burst out from behind it, all spinning.
@@ -93,7 +93,9 @@ void BuildRewardPopup(Node& overlay, GameManager& game) {
     Node& buttons = Group(content, "Buttons", At::Centre(0, -624, 600, 372));
     BounceIn(buttons, 0.2f);
     PushButton(buttons, "OK", At::Top(0, 0, 540, 192), {.Key = "ok_button"}, [&popup] { popup.OKButtonclicked(); });
-    popup.DoubleButton = PushButton(buttons, "Double", At::Bottom(0, 0, 540, 150), {Hue::Purple, "icon_video", "reward_double_button"},
-                                    [&popup] { popup.DoubleButtonclicked(); }).Node;
+    popup.DoubleButton =
+        PushButton(buttons, "Double", At::Bottom(0, 0, 540, 150), {Hue::Purple, "icon_video", "reward_double_button"},
+                   [&popup] { popup.DoubleButtonclicked(); })
+            .Node;
     AddStates(overlay, popup, content);
 }

@@ -24,7 +24,8 @@ constexpr const char* kOfferSprites[] = {"offer_noads", "offer_hero", "offer_gif
 
 /// The whole bar takes the tap, but only its button sinks and greys.
 void AddOfferButton(SpotOfferBar& bar, int index) {
-    Button& button = TapArea(*bar.ItemsHolder, "Offer" + std::to_string(index), At::Fill(), [&bar] { bar.OfferButtonClicked(); });
+    Button& button =
+        TapArea(*bar.ItemsHolder, "Offer" + std::to_string(index), At::Fill(), [&bar] { bar.OfferButtonClicked(); });
     bar.BarButton = button;
     button.TargetGraphic = bar.ButtonImage = Picture(button.Owner(), "Face", "offer_gift", At::Right(48, 6, 168, 168));
     for (const std::string sprite : kOfferSprites) {
@@ -83,9 +84,12 @@ Node& AddScore(Node& card, ScoreCardScript& script) {
 Node& AddBottomButtons(Node& parent, ScoreCardScript& script) {
     Node& row = Group(parent, "Buttons", At::Bottom(0, 0, 984, 192));
     SlideIn(row, {0, -240});
-    PushButton(row, "Achievements", At::Left(0, 0, 192, 192), {Hue::Purple, "icon_trophy"}, [&script] { script.OpenPlatformAchievements(); });
-    PushButton(row, "Home", At::Centre(0, 0, 540, 192), {Hue::Green, "icon_home", "home_button"}, [&script] { script.BackToHome(); });
-    PushButton(row, "Share", At::Right(0, 0, 192, 192), {Hue::Blue, "icon_share"}, [&script] { script.ShareScoreCard(true); });
+    PushButton(row, "Achievements", At::Left(0, 0, 192, 192), {Hue::Purple, "icon_trophy"},
+               [&script] { script.OpenPlatformAchievements(); });
+    PushButton(row, "Home", At::Centre(0, 0, 540, 192), {Hue::Green, "icon_home", "home_button"},
+               [&script] { script.BackToHome(); });
+    PushButton(row, "Share", At::Right(0, 0, 192, 192), {Hue::Blue, "icon_share"},
+               [&script] { script.ShareScoreCard(true); });
     return row;
 }
 

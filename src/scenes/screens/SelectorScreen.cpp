@@ -4,4 +4,6 @@
 #include "scenes/screens/Screens.h"
 #include "ui/screens/PimloSelectMenuController.h"
 
-void BuildSelectorScreen(Node& screen, GameManager& game) { game.CharacterSelectionMenu = screen.Add<PimloSelectMenuController>(); }
+void BuildSelectorScreen(Node& screen, GameManager& game) {
+    game.CharacterSelectionMenu = screen.Add<PimloSelectMenuController>();
+}
