@@ -26,6 +26,8 @@ struct Material {
     float Boost = 1;
     bool Lit = true;
     bool Misted = true;
+    /// Added to the share of mist that its depth gives it, so that a backdrop recedes.
+    float Haze = 0;
     BlendMode Blend = BlendMode::Opaque;
     std::optional<int> RenderQueue;
     /// Drains the colour from a UI graphic.

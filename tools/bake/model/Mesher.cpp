@@ -6,9 +6,6 @@
 namespace bake {
 namespace {
 
-// Rectangles overlap by a hair, or pinholes would open where the corner of one meets the edge of another.
-constexpr float kOverlap = 0.003f;
-
 // The directions toward the camera of the run and that of the home screen.
 constexpr glm::vec3 kTowardCameras[] = {{0.612f, 0.5f, 0.612f}, {0.373f, 0.5f, 0.782f}};
 constexpr float kSteepestSeenFromAbove = -0.87f;
@@ -69,11 +66,11 @@ std::vector<Rectangle> ExposedRectangles(const VoxelGrid& grid, const Face& face
 }
 
 /// A rectangle on that side of the voxels, from the given top left one.
-Patch Quad(const Face& face, glm::ivec3 topLeft, glm::vec2 size) {
+Patch Quad(const Face& face, glm::ivec3 topLeft, glm::vec2 size, float overlap = 0) {
     const glm::vec3 origin = glm::vec3(topLeft) + 0.5f + 0.5f * glm::vec3(face.Normal - face.Right - face.Down);
     Patch patch;
     for (const glm::vec2 uv : {glm::vec2(0, 0), glm::vec2(1, 0), glm::vec2(1, 1), glm::vec2(0, 1)}) {
-        const glm::vec2 along = uv * (size + 2 * kOverlap) - kOverlap;
+        const glm::vec2 along = uv * (size + 2 * overlap) - overlap;
         patch.Corners.push_back({origin + glm::vec3(face.Right) * along.x + glm::vec3(face.Down) * along.y, uv});
     }
     return patch;
@@ -116,7 +113,7 @@ private:
                 const auto voxel = [&](glm::ivec2 at) {
                     return grid.Bounds().VoxelFrom(face, {area.Corner + at, layer});
                 };
-                Patch patch = Quad(face, voxel({0, 0}), area.Size);
+                Patch patch = Quad(face, voxel({0, 0}), area.Size, _sculpture.Overlap);
                 patch.Texels.emplace(area.Size).ForEachPixel(
                     [&](glm::ivec2 at, Color& texel) { texel = PaintTexel(grid, voxel(at), face, _sculpture.Light); });
                 Add(std::move(patch));

@@ -63,6 +63,8 @@ void Sculptor::Run(const Statements& steps) {
 bool Sculptor::RunSetting(const Statement& step) {
     if (step.Verb == "seen") {
         _sculpture->View = ParseSeen(step);
+    } else if (step.Verb == "welded") {
+        _sculpture->Overlap = 0;
     } else if (step.Verb == "shading") {
         _sculpture->Light = {step.Number(0), step.Number(1), step.NumberOr(2, 0)};
     } else {

@@ -41,6 +41,8 @@ struct Sculpture {
     std::deque<Part> Parts;
     Shading Light;
     Seen View = Seen::Everywhere;
+    /// Rectangles overlap by a hair, or pinholes would open where the corner of one meets the edge of another.
+    float Overlap = 0.003f;
 };
 
 }  // namespace bake

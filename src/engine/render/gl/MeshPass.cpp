@@ -16,7 +16,7 @@ layout(location = 1) in vec3 normal;
 layout(location = 2) in vec2 uv;
 layout(location = 3) in mat3x4 rows;
 layout(location = 6) in vec4 colour;
-layout(location = 7) in vec3 shading;
+layout(location = 7) in vec4 shading;
 uniform mat4 toClip;
 uniform vec3 ambient, lightColor, towardLight;
 uniform vec4 mistRamps;
@@ -28,7 +28,7 @@ void main() {
     gl_Position = toClip * vec4(place, 1);
     float sun = max(dot(facing, towardLight), 0.0) * inversesqrt(max(dot(facing, facing), 1e-12));
     light = vec4(colour.rgb * shading.x * mix(vec3(1), ambient + lightColor * sun, shading.y), colour.a);
-    texelAndMist = vec4(uv, shading.z * (mistRamps.xz * vec2(place.y, gl_Position.y) + mistRamps.yw));
+    texelAndMist = vec4(uv, shading.z * (mistRamps.xz * vec2(place.y, gl_Position.y) + mistRamps.yw + vec2(shading.w, 0)));
 })";
 
 constexpr const char* kOpaqueShader = R"(#version 300 es
@@ -121,7 +121,7 @@ void MeshPass::Add(const Mesh& mesh, std::size_t submesh, const Material& materi
     const Mat3 rows = glm::transpose(axes);
     _instances.push_back({.Rows = {Vec4(rows[0], place.x), Vec4(rows[1], place.y), Vec4(rows[2], place.z)},
                           .Colour = colour,
-                          .Shading = {material.Boost, material.Lit, material.Misted}});
+                          .Shading = {material.Boost, material.Lit, material.Misted, material.Haze}});
 }
 
 // Opaque surfaces go near to far within their state, so hidden pixels are not shaded; blended ones go far to near.
@@ -181,7 +181,7 @@ void MeshPass::DrawRun(std::size_t first, std::size_t count) {
     for (GLuint row = 0; row < 3; ++row)
         PointAttribute(kFirstRow + row, 4, sizeof(Instance), start + row * sizeof(Vec4));
     PointAttribute(kColour, 4, sizeof(Instance), start + offsetof(Instance, Colour));
-    PointAttribute(kShading, 3, sizeof(Instance), start + offsetof(Instance, Shading));
+    PointAttribute(kShading, 4, sizeof(Instance), start + offsetof(Instance, Shading));
 
     const auto& submeshes = item.Mesh->Data().Submeshes;
     std::size_t firstIndex = 0;

@@ -25,8 +25,8 @@ private:
     struct Instance {
         Vec4 Rows[3];
         Vec4 Colour;
-        /// Boost, lit, misted.
-        Vec3 Shading;
+        /// Boost, lit, misted, haze.
+        Vec4 Shading;
     };
     /// Instances with equal states share a call. The device's names order them, so every run draws alike.
     struct State {

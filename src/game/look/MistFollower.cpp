@@ -1,0 +1,27 @@
+#include "game/look/MistFollower.h"
+
+#include "engine/core/Time.h"
+#include "engine/render/Camera.h"
+#include "game/run/GamePlayScript.h"
+
+namespace {
+
+/// Room for the stairs ahead to stay clear of the mist.
+constexpr float kClearance = 0.5f;
+/// The share of the way that the mist sinks in a second.
+constexpr float kPace = 1.5f;
+
+}  // namespace
+
+void MistFollower::OnUpdate() {
+    const HeroState& hero = Run->Hero();
+    float& top = Run->Cam->Mist.Top;
+    if (hero._playerCurrentSegment == 0) {
+        // A new track starts at the top again, and the mist must be there at once.
+        _trackLevel = -kBlockHeight;
+        top = _trackLevel - kClearance;
+    } else if (hero._currentBlock) {
+        _trackLevel = hero._currentBlock->Segment->EndPosition.y;
+    }
+    top = Lerp(top, _trackLevel - kClearance, kPace * Time::Delta());
+}

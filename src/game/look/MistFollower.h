@@ -1,0 +1,17 @@
+#pragma once
+
+#include "engine/scene/Component.h"
+
+class GamePlayScript;
+
+/// Keeps the mist just below the track, which goes down and down.
+class MistFollower final : public Component {
+public:
+    Handle<GamePlayScript> Run;
+
+private:
+    void OnUpdate() override;
+
+    /// The height of the underside of the track's blocks, where the hero was last seen on it.
+    float _trackLevel = 0;
+};

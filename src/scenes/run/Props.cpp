@@ -1,0 +1,93 @@
+#include "scenes/run/Props.h"
+
+#include <glm/gtc/quaternion.hpp>
+
+#include "engine/animation/Animator.h"
+#include "engine/render/Model.h"
+#include "engine/scene/Templates.h"
+#include "game/run/GamePlayScript.h"
+#include "scenes/run/Particles.h"
+
+namespace {
+
+constexpr float kCoinTurnSeconds = 1.3f;
+constexpr float kCoinPopSeconds = 0.4f;
+constexpr int kCoinSparkles = 12;
+constexpr float kSawTurnSeconds = 0.45f;
+constexpr float kFireBallTurnSeconds = 0.4f;
+constexpr float kFlickerSeconds = 0.6f;
+
+constexpr float kWarningHeight = 7.2f;
+constexpr float kWarningBeatSeconds = 0.5f;
+const Vec3 kFacingCamera{-30, 45, 0};
+
+/// The model hangs from a child, so that clips can move it while the run places its parent.
+Node& AddLook(Node& node, const std::string& prop) { return Model::AddTo(node.AddChild("Look"), "Models/Props/" + prop); }
+
+Clip Spinning(Node& look, Vec3 axis, float seconds) {
+    return Clip(seconds).Looping().Rotate(look, {{0, Vec3(0)}, {seconds, axis * 360.f}});
+}
+
+Node& StillTemplate(const std::string& prop) {
+    return Templates::Make(prop, [prop](Node& node) { AddLook(node, prop); });
+}
+
+void BuildCoin(Node& node) {
+    Node& look = AddLook(node, "Coin");
+    const Handle sparkles = Particles::Sparkles(node);
+    const Clip spin = Spinning(look, kAxisY, kCoinTurnSeconds)
+                          .Move(look, {{0, Vec3(0)}, {kCoinTurnSeconds / 2, kAxisY * 0.3f, Ease::InOutSine}, {kCoinTurnSeconds, Vec3(0), Ease::InOutSine}})
+                          .Scale(look, {{0, Vec3(1)}});
+    const Clip pop = Clip(kCoinPopSeconds)
+                         .At(0, [sparkles] { sparkles->Emit(kCoinSparkles); })
+                         .Move(look, {{0, Vec3(0)}, {kCoinPopSeconds, kAxisY * 3.5f, Ease::OutCubic}})
+                         .Rotate(look, {{0, Vec3(0)}, {kCoinPopSeconds, kAxisY * 720.f}})
+                         .Scale(look, {{0, Vec3(1)}, {0.12f, Vec3(1.4f), Ease::OutQuad}, {kCoinPopSeconds, Vec3(0), Ease::InQuad}});
+
+    auto& animator = node.Add<Animator>();
+    animator.AddState("Spin", spin).When([](const Animator& self) { return self.GetBool("IsCollected"); }, "Pop");
+    animator.AddState("Pop", pop).When([](const Animator& self) { return !self.GetBool("IsCollected"); }, "Spin");
+}
+
+void BuildSaw(Node& node) {
+    node.Add<Animator>().AddState("Spin", Spinning(AddLook(node, "Saw"), kAxisX, kSawTurnSeconds));
+    Particles::Sparks(node);
+}
+
+void BuildFireBall(Node& node) {
+    node.Add<Animator>().AddState("Spin", Spinning(AddLook(node, "FireBall"), kAxisZ, kFireBallTurnSeconds));
+    Particles::FireTrail(node);
+}
+
+void BuildWarning(Node& node) {
+    Node& sign = AddLook(node, "FireBallWarning");
+    sign.SetLocalPosition(kAxisY * kWarningHeight);
+    // The track turns the warning with its segment, but a sign must face its reader.
+    const auto faceCamera = [&node, &sign](float) {
+        sign.SetLocalRotation(glm::inverse(node.LocalRotation()) * Euler(kFacingCamera));
+    };
+    const Curve<Vec3> beat{{0, Vec3(1)}, {0.1f, Vec3(1.2f), Ease::OutQuad}, {kWarningBeatSeconds, Vec3(1), Ease::OutQuad}};
+    node.Add<Animator>().AddState("Beat", Clip(kWarningBeatSeconds).Looping().Drive(faceCamera).Scale(sign, beat));
+}
+
+}  // namespace
+
+void BuildProps(Node& root, GamePlayScript& run) {
+    run.BlockRailTemplate = StillTemplate("BlockRail");
+    run.StairsRailTemplate = StillTemplate("StairsRail");
+    run.CactusTemplate = StillTemplate("Cactus");
+    run.CoinTemplate = Templates::Make("Coin", BuildCoin);
+    run.SawTemplate = Templates::Make("Saw", BuildSaw);
+    run.FireBallWarningTemplate = Templates::Make("FireBallWarning", BuildWarning);
+    run.FireBall = root.AddChild("FireBall", BuildFireBall);
+    run.FireBall->SetActive(false);
+}
+
+void AddFire(Node& node) {
+    Node& flame = AddLook(node, "Flame");
+    // Held poses, like the frames of a sprite.
+    const Curve<Vec3> turns{{0, Vec3(0)}, {0.15f, kAxisY * 90.f, Ease::Step}, {0.3f, kAxisY * 270.f, Ease::Step}, {0.45f, kAxisY * 180.f, Ease::Step}};
+    const Curve<Vec3> leaps{{0, Vec3(1)}, {0.12f, {0.9f, 1.2f, 0.9f}}, {0.27f, {1.05f, 0.85f, 1.05f}}, {0.42f, {0.95f, 1.1f, 0.95f}}, {kFlickerSeconds, Vec3(1)}};
+    node.Add<Animator>().AddState("Flicker", Clip(kFlickerSeconds).Looping().Rotate(flame, turns).Scale(flame, leaps));
+    Particles::Cinders(node);
+}

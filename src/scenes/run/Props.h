@@ -1,0 +1,10 @@
+#pragma once
+
+class GamePlayScript;
+class Node;
+
+/// Gives the run what all sceneries share: the templates of coins and hazards, and the fireball.
+void BuildProps(Node& root, GamePlayScript& run);
+
+/// Lights a flickering fire that stands on the node's origin.
+void AddFire(Node& node);

@@ -1,0 +1,108 @@
+#include "scenes/run/Sceneries.h"
+
+#include "engine/render/MeshRenderer.h"
+#include "engine/render/Model.h"
+#include "engine/scene/Templates.h"
+#include "scenes/run/Blocks.h"
+#include "scenes/run/Props.h"
+
+namespace {
+
+struct Lighting {
+    uint32_t Sky, Ambient, Sun;
+    float HeroBoost;
+};
+
+struct SceneryArt {
+    const char* Folder;
+    Lighting Day, Dusk, Night;
+};
+
+// Even by night the track stays bright: the hour shows in the sky and in the tint.
+// clang-format off
+constexpr SceneryArt kSceneries[] = {
+    //           sky       ambient   sun       boost
+    {"Jungle",  {0x2fa9a4, 0x8c98ac, 0x9c8c68, 1.15f},
+                {0xd9826b, 0x94809c, 0xb08850, 1.15f},
+                {0x123f55, 0x6a80b4, 0x7c8468, 1.3f}},
+    {"Ice",     {0x7db8ec, 0x909cc0, 0x8c8054, 1.15f},
+                {0xa583cf, 0x9888bc, 0x907458, 1.2f},
+                {0x1d2c68, 0x6c80c0, 0x748868, 1.3f}},
+    {"Volcano", {0x801c28, 0xa0909c, 0x9c8870, 1.15f},
+                {0xc4482a, 0xa88c90, 0xa08858, 1.15f},
+                {0x2c1236, 0x8c7cb0, 0x94786c, 1.25f}},
+    {"Desert",  {0xf0a574, 0x9c90a8, 0x8c8060, 1.15f},
+                {0xb5527c, 0x9880a8, 0x9c7c50, 1.2f},
+                {0x2b2660, 0x7478bc, 0x7c8470, 1.3f}},
+};
+// clang-format on
+
+constexpr int kBlockVariants = 3;
+constexpr int kPillarVariants = 2;
+constexpr int kPeakVariants = 3;
+constexpr int kTorchVariants = 2;
+
+// The backdrop stands in haze, so that it never competes with the track.
+constexpr float kPillarHaze = 0.2f;
+constexpr float kPeakHaze = 0.42f;
+constexpr float kTorchHaze = 0.2f;
+
+constexpr float kSpikesTop = 3.34f;
+
+BGAmbiance Ambience(const Lighting& lighting) {
+    return {.AmbientColor = Rgb(lighting.Ambient),
+            .LightColor = Rgb(lighting.Sun),
+            .BGColor = Rgb(lighting.Sky),
+            .CharacterBoost = lighting.HeroBoost};
+}
+
+Recipe Decor(std::string model, float haze) {
+    return [model = std::move(model), haze](Node& node) {
+        Model::AddTo(node, model);
+        for (MeshRenderer* renderer : node.GetAllInChildren<MeshRenderer>()) renderer->Materials[0]->Haze = haze;
+        for (Node* part : node.Children()) {
+            if (part->Name.starts_with("Flame")) AddFire(*part);
+        }
+    };
+}
+
+std::vector<Handle<Node>> DecorVariants(const std::string& model, int count, float haze) {
+    std::vector<Handle<Node>> variants;
+    for (int i = 0; i < count; ++i) variants.emplace_back(Templates::Make("Decor", Decor(model + std::to_string(i), haze)));
+    return variants;
+}
+
+/// The copies of a model share its materials, so the run's own takes the place of the one that the file gave.
+void PourLava(const std::string& model, const MaterialPtr& lava) {
+    for (Model::Part& part : Model::Load(model)->Parts) {
+        if (part.Name == "Lava") part.Materials = {lava};
+    }
+}
+
+BGTemplate BuildScenery(Node& root, const SceneryArt& art, const MaterialPtr& lava) {
+    const std::string folder = std::string("Models/") + art.Folder + "/";
+    PourLava(folder + "Spikes", lava);
+
+    BGTemplate scenery{.PillarsTemplate = DecorVariants(folder + "Pillar", kPillarVariants, kPillarHaze),
+                       .PeaksTemplate = DecorVariants(folder + "Peak", kPeakVariants, kPeakHaze),
+                       .StairsTemplate = StairsTemplate(folder + "Stairs"),
+                       .SpikeTemplate = SpikesTemplate(folder + "Spikes", kSpikesTop),
+                       .SlowTemplate = BlockTemplate(folder + "Slow"),
+                       .TurnBlockTemplate = BlockTemplate(folder + "Turn"),
+                       .Torches = DecorVariants(folder + "Torch", kTorchVariants, kTorchHaze),
+                       .Entrance = root.AddChild("Entrance", Decor(folder + "Entrance", 0)),
+                       .Ambiences = {Ambience(art.Day), Ambience(art.Dusk), Ambience(art.Night)}};
+    for (int i = 0; i < kBlockVariants; ++i) {
+        scenery.BlockTemplates.emplace_back(BlockTemplate(folder + "Block" + std::to_string(i)));
+    }
+    scenery.Entrance->SetActive(false);
+    return scenery;
+}
+
+}  // namespace
+
+std::vector<BGTemplate> BuildSceneries(Node& root, const MaterialPtr& lava) {
+    std::vector<BGTemplate> sceneries;
+    for (const SceneryArt& art : kSceneries) sceneries.push_back(BuildScenery(root, art, lava));
+    return sceneries;
+}
