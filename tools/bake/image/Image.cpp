@@ -11,6 +11,12 @@ Color Image::At(glm::ivec2 at) const {
     return inside ? _pixels[at.y * _size.x + at.x] : Color{};
 }
 
+void Image::Overlay(const Image& other, glm::ivec2 corner) {
+    ForEachPixel([&](glm::ivec2 at, Color& pixel) {
+        if (const Color color = other.At(at - corner); !color.IsClear()) pixel = color;
+    });
+}
+
 std::string Image::EncodePng() const {
     png_image png{};
     png.version = PNG_IMAGE_VERSION;

@@ -27,6 +27,9 @@ public:
         }
     }
 
+    /// Lays the other image's pixels, except the clear ones, over this one's.
+    void Overlay(const Image& other, glm::ivec2 corner);
+
     std::string EncodePng() const;
 
 private:

@@ -139,9 +139,7 @@ void Painter::DrawLayer(const Statements& steps) {
     Painter painter = *this;
     painter._image = &layer;
     painter.Run(steps);
-    layer.ForEachPixel([&](glm::ivec2 at, Color pixel) {
-        if (!pixel.IsClear()) (*_image)[at] = pixel;
-    });
+    _image->Overlay(layer, {0, 0});
 }
 
 void Painter::RunMoved(const Statements& steps, const glm::mat3& move) const {

@@ -27,12 +27,21 @@ Border ParseBorder(const Statement& step, glm::ivec2 size) {
     return border;
 }
 
-Sprite DrawSprite(const Statement& statement, const Names<Color>& palette) {
+// paste NAME X Y
+void Paste(const Statement& step, const std::vector<Sprite>& earlier, Image& target) {
+    const auto source = std::ranges::find(earlier, step.Word(0), &Sprite::Name);
+    if (source == earlier.end()) step.Fail("there is no sprite '" + step.Word(0) + "' yet");
+    target.Overlay(source->Pixels, {step.Integer(1), step.Integer(2)});
+}
+
+Sprite DrawSprite(const Statement& statement, const Names<Color>& palette, const std::vector<Sprite>& earlier) {
     Sprite sprite{statement.Word(0), Image({statement.Amount(1), statement.Amount(2)})};
     Painter painter(sprite.Pixels, palette);
     for (const Statement& step : statement.Children) {
         if (step.Verb == "border") {
             sprite.Slices = ParseBorder(step, sprite.Pixels.Size());
+        } else if (step.Verb == "paste") {
+            Paste(step, earlier, sprite.Pixels);
         } else {
             painter.Run(step);
         }
@@ -49,7 +58,7 @@ std::vector<Sprite> DrawSprites(const Statements& source) {
         if (std::ranges::count(sprites, statement.Word(0), &Sprite::Name) > 0) {
             statement.Fail("there is already a sprite '" + statement.Word(0) + "'");
         }
-        sprites.push_back(DrawSprite(statement, palette));
+        sprites.push_back(DrawSprite(statement, palette, sprites));
     }
     return sprites;
 }
