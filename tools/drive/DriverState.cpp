@@ -45,8 +45,12 @@ void NoteText(DriverState& state, const Node& node, const Placement& placement) 
 
 // A panel's node is named after its class.
 void NotePanel(DriverState& state, const Node& node) {
-    constexpr std::string_view kOtherPanels[] = {"CoinShopScript", "DepositInfoUI", "CreditCardUI", "WebViewCanvas",
-                                                 "WaittingUI"};
+    constexpr std::string_view kOtherPanels[] = {
+        "CoinShopScript",
+        "DepositInfoUI",
+        "CreditCardUI",
+        "WebViewCanvas",
+    };
     if (node.Name.ends_with("Popup") || std::ranges::count(kOtherPanels, node.Name) > 0)
         state.Panels.push_back(node.Name);
 }
