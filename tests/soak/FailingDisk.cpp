@@ -1,0 +1,56 @@
+#include "soak/FailingDisk.h"
+
+#include <cerrno>
+#include <cstdarg>
+
+#include <fcntl.h>
+#include <unistd.h>
+
+namespace {
+
+thread_local FailingDisk* current = nullptr;
+
+}  // namespace
+
+FailingDisk::FailingDisk(int failingCall, int error) : _failingCall(failingCall), _error(error) { current = this; }
+FailingDisk::~FailingDisk() { current = nullptr; }
+
+bool FailingDisk::Fails(const char* call) {
+    if (!current || (current->_failingCall != kEveryCall && current->_calls++ != current->_failingCall)) return false;
+    current->_failedCall = call;
+    errno = current->_error;
+    return true;
+}
+
+// NOLINTBEGIN(bugprone-reserved-identifier): the linker chooses these names.
+extern "C" {
+
+int __real_open(const char* path, int flags, ...);
+ssize_t __real_write(int file, const void* bytes, size_t count);
+int __real_fsync(int file);
+int __real_close(int file);
+int __real_rename(const char* from, const char* to);
+
+int __wrap_open(const char* path, int flags, ...) {
+    va_list rest;
+    va_start(rest, flags);
+    const mode_t mode = flags & O_CREAT ? va_arg(rest, mode_t) : 0;
+    va_end(rest);
+    return FailingDisk::Fails(flags & O_DIRECTORY ? "open folder" : "open") ? -1 : __real_open(path, flags, mode);
+}
+
+ssize_t __wrap_write(int file, const void* bytes, size_t count) {
+    // A byte short each time, as a disk may be, so that a failure can also come with the file half written.
+    return FailingDisk::Fails("write") ? -1 : __real_write(file, bytes, current && count > 1 ? count - 1 : count);
+}
+
+int __wrap_fsync(int file) { return FailingDisk::Fails("fsync") ? -1 : __real_fsync(file); }
+
+int __wrap_close(int file) {
+    const int result = __real_close(file);
+    return FailingDisk::Fails("close") ? -1 : result;
+}
+
+int __wrap_rename(const char* from, const char* to) { return FailingDisk::Fails("rename") ? -1 : __real_rename(from, to); }
+}
+// NOLINTEND(bugprone-reserved-identifier)

@@ -1,0 +1,27 @@
+#pragma once
+
+#include <string>
+
+/// Makes the system calls that write files fail while it lives. The program is linked with those calls wrapped.
+class FailingDisk {
+public:
+    static constexpr int kEveryCall = -1;
+
+    /// Fails the call of that number, counted from 0, with `error` as its errno.
+    FailingDisk(int failingCall, int error);
+    FailingDisk(const FailingDisk&) = delete;
+    FailingDisk& operator=(const FailingDisk&) = delete;
+    ~FailingDisk();
+
+    /// The name of the last call that was made to fail; empty while there was none.
+    const std::string& FailedCall() const { return _failedCall; }
+
+    /// For the wrappers.
+    static bool Fails(const char* call);
+
+private:
+    int _failingCall;
+    int _error;
+    int _calls = 0;
+    std::string _failedCall;
+};

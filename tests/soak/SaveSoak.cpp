@@ -1,0 +1,94 @@
+#include <atomic>
+#include <csignal>
+#include <filesystem>
+#include <set>
+#include <thread>
+
+#include <sys/mman.h>
+#include <sys/wait.h>
+#include <unistd.h>
+
+#include "engine/core/Random.h"
+#include "framework/files/FileManager.h"
+#include "soak/FailingDisk.h"
+#include "support/SdkTest.h"
+#include "support/Soak.h"
+
+namespace {
+
+class SaveSoak : public SdkTest {
+protected:
+    static void SaveCoins(int64_t coins) {
+        Save().CurrencyAmount = coins;
+        Saves().SaveToDisk();
+    }
+
+    /// -1 when the file can't be read.
+    static int64_t CoinsIn(const std::string& fileName) {
+        const auto save = FileManager::Instance().GetJSONObject<VelmoraGameSaveContainer>(fileName, false, false);
+        return save ? save->CurrencyAmount.Value() : -1;
+    }
+};
+
+TEST_F(SaveSoak, AKillWhileSavingLosesAtMostTheSaveUnderWay) {
+    Random random(Soak::Seed());
+    using Counter = std::atomic<int64_t>;
+    void* shared = mmap(nullptr, sizeof(Counter), PROT_READ | PROT_WRITE, MAP_SHARED | MAP_ANONYMOUS, -1, 0);
+    ASSERT_NE(shared, MAP_FAILED);
+    // Far from a new save's coins, so that a wiped one can't pass.
+    Counter& lastSaved = *new (shared) Counter(1'000'000);
+    SaveCoins(lastSaved);
+    const SystemClock clock;
+    SaveCoins(lastSaved);
+    const auto saveSeconds = static_cast<float>(clock.Seconds());
+
+    int killsInMidFile = 0;
+    const int kills = Soak::Count(25, 1000);
+    for (int round = 0; round < kills; ++round) {
+        const int64_t before = lastSaved;
+        const pid_t game = fork();
+        ASSERT_GE(game, 0);
+        if (game == 0) {
+            // The alarm ends it should the test die first.
+            for (alarm(60);; ++lastSaved) SaveCoins(lastSaved + 1);
+        }
+        while (lastSaved == before && waitpid(game, nullptr, WNOHANG) == 0) std::this_thread::yield();
+        std::this_thread::sleep_for(std::chrono::duration<float>(random.Range(0.0f, 2 * saveSeconds)));
+        ASSERT_EQ(kill(game, SIGKILL), 0);
+        waitpid(game, nullptr, 0);
+        killsInMidFile += std::filesystem::exists(Data / "GameSave.wtf.tmp") ||
+                          std::filesystem::exists(Data / "GameSave_old.wtf.tmp");
+
+        Relaunch();
+        const int64_t coins = Save().CurrencyAmount;
+        ASSERT_TRUE(coins == lastSaved || coins == lastSaved + 1) << "round " << round << ": " << coins;
+        ASSERT_GE(CoinsIn("GameSave_old.json"), coins - 1) << "round " << round;
+        lastSaved = coins;
+    }
+    std::printf("%d kills, %d of them with a file half written\n", kills, killsInMidFile);
+    munmap(shared, sizeof(Counter));
+}
+
+TEST_F(SaveSoak, EachFileOperationOfASaveCanFailWithoutLoss) {
+    std::set<std::string> failedCalls;
+    for (const int error : {ENOSPC, EACCES, EIO}) {
+        for (int call = 0;; ++call) {
+            SaveCoins(1);
+            SaveCoins(2);
+            const FailingDisk disk(call, error);
+            SaveCoins(3);
+            if (disk.FailedCall().empty()) break;
+            SCOPED_TRACE(Format("call {0} ({1}), error {2}", call, disk.FailedCall(), error));
+            failedCalls.insert(disk.FailedCall());
+
+            const bool saveFailed = TakeLogged("Cannot write") > 0;
+            const bool backupFailed = TakeLogged("Exception raised on GameSave Copy") > 0;
+            EXPECT_EQ(CoinsIn("GameSave.json"), saveFailed ? 2 : 3);
+            EXPECT_EQ(CoinsIn("GameSave_old.json"), backupFailed ? 1 : 2);
+            EXPECT_EQ(std::distance(std::filesystem::directory_iterator(Data.Path()), {}), 2);
+        }
+    }
+    EXPECT_EQ(failedCalls, (std::set<std::string>{"open", "write", "fsync", "close", "rename", "open folder"}));
+}
+
+}  // namespace
