@@ -36,7 +36,7 @@ Script& AddPopup(Node& overlay, std::string name) {
 /// An emblem on slowly turning rays.
 void Emblem(Node& frame, std::string_view icon, float down) {
     Node& emblem = Group(frame, "Emblem", At::Top(0, down, 192, 192));
-    Image& rays = Picture(emblem, "Rays", "rays", At::Fill(-48));
+    Image& rays = Picture(emblem, "Rays", "rays", At::Fill(-78));
     rays.Color = Palette::kGold;
     Spin(rays.Owner(), 16);
     Icon(emblem, icon, At::Fill(), 12);
@@ -49,7 +49,7 @@ struct QuestionParts {
 
 /// The shape that most of these popups share: a title, an emblem and a few lines, above a row left for buttons.
 QuestionParts Question(PopupBase& popup, std::string titleKey, std::string_view icon, std::string bodyKey) {
-    Node& frame = Popup(popup.Owner(), {kWidth, 888}, std::move(titleKey)).Frame;
+    Node& frame = Popup(popup.Owner(), {kWidth, 918}, std::move(titleKey)).Frame;
     Emblem(frame, icon, 156);
     return {frame, Caption(frame, "Body", std::move(bodyKey), At::TopBand(396, 240, kMargin))};
 }
@@ -72,7 +72,8 @@ MessagePopup& BuildMessage(Node& overlay) {
     popup.MainText = Label(frame, "Message", "", At::TopBand(120, 324, kMargin));
 
     const ButtonParts main = PushButton(frame, "OK", kWideButton, {}, [&popup] { popup.Close(); });
-    const ButtonParts action = PushButton(frame, "Action", kRightButton, {}, [&popup] { popup.OnMessagePopupActionClick(); });
+    const ButtonParts action =
+        PushButton(frame, "Action", kRightButton, {}, [&popup] { popup.OnMessagePopupActionClick(); });
     popup.MainButton = main.Button;
     popup.MainBtnText = main.Label;
     popup.SecondaryButton = action.Button;
@@ -88,7 +89,8 @@ MessagePopup& BuildMessage(Node& overlay) {
 Node& BuildExit(Node& overlay, VelmoraCanvas& canvas) {
     auto& popup = AddPopup<ExitgamePopup>(overlay, "ExitgamePopup");
     Node& frame = Question(popup, "exit_popup_title", "icon_cat", "exit_popup_body").Frame;
-    PushButton(frame, "Yes", kLeftButton, {.Hue = Hue::Red, .Key = "yes_button"}, Calls(canvas, &VelmoraCanvas::OnExitgameClicked));
+    PushButton(frame, "Yes", kLeftButton, {.Hue = Hue::Red, .Key = "yes_button"},
+               Calls(canvas, &VelmoraCanvas::OnExitgameClicked));
     PushButton(frame, "No", kRightButton, {.Key = "no_button"}, Calls(canvas, &VelmoraCanvas::OnExitgamePopUpClosed));
     return popup.Owner();
 }
@@ -96,7 +98,8 @@ Node& BuildExit(Node& overlay, VelmoraCanvas& canvas) {
 Node& BuildFeedback(Node& overlay, VelmoraCanvas& canvas) {
     auto& popup = AddPopup<FeedbackPopup>(overlay, "FeedbackPopup");
     Node& frame = Question(popup, "feedback_popup_title", "icon_mail", "feedback_popup_body").Frame;
-    PushButton(frame, "Send", kWideButton, {.Key = "feedback_send_button"}, Calls(canvas, &VelmoraCanvas::OnSendFeedbackClicked));
+    PushButton(frame, "Send", kWideButton, {.Key = "feedback_send_button"},
+               Calls(canvas, &VelmoraCanvas::OnSendFeedbackClicked));
     CloseButton(frame, Calls(canvas, &VelmoraCanvas::OnFeedbackPopUpClosed));
     return popup.Owner();
 }
@@ -105,7 +108,8 @@ Node& BuildRating(Node& overlay, VelmoraCanvas& canvas) {
     constexpr float kStarSize = 144;
     auto& popup = AddPopup<RatingPopup>(overlay, "RatingPopup");
     Node& frame = Question(popup, "rating_popup_title", "icon_heart", "rating_popup_body").Frame;
-    Node& row = Panel(frame, "Stars", At::BottomBand(kMargin - 12, kStarSize + 36, kMargin - 12), "panel_inset").Owner();
+    Node& row =
+        Panel(frame, "Stars", At::BottomBand(kMargin - 12, kStarSize + 36, kMargin - 12), "panel_inset").Owner();
     for (int rating = 1; rating <= kStarCount; ++rating) {
         Button& star = TapArea(row, "Star" + std::to_string(rating), At::Centre(0, 0, kStarSize, kStarSize),
                                [&canvas, rating] { canvas.OnRatingPopupRateClicked(rating); });
@@ -130,8 +134,10 @@ UpdatePopup& BuildUpdate(Node& overlay) {
 Node& BuildNotificationRequest(Node& overlay, VelmoraCanvas& canvas) {
     auto& popup = AddPopup<RequestNotifsPopup>(overlay, "RequestNotifsPopup");
     Node& frame = Question(popup, "request_notifs_title", "icon_bell", "request_notifs_body").Frame;
-    PushButton(frame, "No", kLeftButton, {.Hue = Hue::Red, .Key = "no_button"}, Calls(canvas, &VelmoraCanvas::CloseRequestNotifications));
-    PushButton(frame, "Yes", kRightButton, {.Key = "yes_button"}, Calls(canvas, &VelmoraCanvas::ValidateNotificationsRequest));
+    PushButton(frame, "No", kLeftButton, {.Hue = Hue::Red, .Key = "no_button"},
+               Calls(canvas, &VelmoraCanvas::CloseRequestNotifications));
+    PushButton(frame, "Yes", kRightButton, {.Key = "yes_button"},
+               Calls(canvas, &VelmoraCanvas::ValidateNotificationsRequest));
     return popup.Owner();
 }
 

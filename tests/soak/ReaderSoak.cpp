@@ -149,12 +149,14 @@ TEST_F(ReaderSoak, Configurations) {
 }
 
 TEST_F(ReaderSoak, Localization) {
-    const Bytes sound = "game_name;Pimlo\nhello;Hi $game_name !\\n\npair;{0} et {1:00}\nboth;$pair{é,$hello}\n"
-                        "time_ms;{0} {1}\nshort_time_min;{0}m\nelement_fire;feu\n";
+    const Bytes sound =
+        "game_name;Pimlo\nhello;Hi $game_name !\\n\npair;{0} et {1:00}\nboth;$pair{é,$hello}\n"
+        "time_ms;{0} {1}\nshort_time_min;{0}m\nelement_fire;feu\n";
     Feed<FormatError>(sound, [&](const Bytes& file) {
         LocalizationManager texts;
         texts.LoadLocalizationFile(file, false);
-        for (const std::string& line : Strings::Split(file, "\n")) texts.PrettyPrint(texts.Localize(line.substr(0, line.find(';'))));
+        for (const std::string& line : Strings::Split(file, "\n"))
+            texts.PrettyPrint(texts.Localize(line.substr(0, line.find(';'))));
         texts.LocalizeTime(TimeSpan::FromSeconds(90), true, false);
         LocalizationManager::AutoCaps(file);
         return !LoggedAnError();
@@ -192,8 +194,9 @@ TEST_F(BackendSoak, Envelopes) {
 }
 
 TEST_F(BackendSoak, SignedResults) {
-    const Bytes sound = Format(R"({{"response":{{"account":{0},"gameSave":{1},"coupon":{{"couponValue":5}}}},"config":{2}}})",
-                               ToJson(Registry().Account), PlayedSave(), ToJson(GameConfig()));
+    const Bytes sound =
+        Format(R"({{"response":{{"account":{0},"gameSave":{1},"coupon":{{"couponValue":5}}}},"config":{2}}})",
+               ToJson(Registry().Account), PlayedSave(), ToJson(GameConfig()));
     Feed<Nothing>(sound, [&](const Bytes& data) { return Deliver(Signed(data)); });
 }
 
@@ -213,21 +216,22 @@ TEST_F(ReaderSoak, PaymentReplies) {
 }
 
 TEST_F(ReaderSoak, PageScripts) {
-    Scene::Root().AddChild("Payments").Add<FunctionDefine>();
+    Scene::Root().AddChild("Payments").Add<FunctionDefine>().payCenterAppSecret = Settings::Text("payCenterAppSecret");
     const std::string iv = "0123456789abcdef", script = "document.title = 'paid'";
     const Bytes cipher = Crypto::Aes{Settings::Text("payCenterAppSecret"), iv}.Encrypt(Crypto::ToBase64(script));
     Feed<Nothing>(iv + "#" + Crypto::ToBase64(cipher), [&](const Bytes& content) {
         NetWorkPayC::LaunchCreditCardResponse::Data launch;
         launch.helpers = {{"page", content}};
-        WebViewParams checkout;
-        DECODESCRIPTS;
+        WebViewParams checkout{.javascripts = launch.HelperToJavaScript()};
+        checkout.DeBase64JS();
         return !checkout.javascripts.empty() && checkout.javascripts[0].script == script;
     });
 }
 
 Bitmap Noise() {
     Bitmap picture(24, 16);
-    for (Color32& pixel : picture.Pixels()) pixel = {static_cast<uint8_t>(Random::Effects().Range(0, 256)), 90, 200, 255};
+    for (Color32& pixel : picture.Pixels())
+        pixel = {static_cast<uint8_t>(Random::Effects().Range(0, 256)), 90, 200, 255};
     return picture;
 }
 
@@ -271,7 +275,8 @@ Bytes EncodeJpeg(Bitmap picture) {
 }
 
 TEST_F(ReaderSoak, PngImages) {
-    Feed<std::runtime_error>(Noise().EncodePng(), [](const Bytes& file) { return Texture::Decode(WithPngChecksums(file))->Width() > 0; });
+    Feed<std::runtime_error>(Noise().EncodePng(),
+                             [](const Bytes& file) { return Texture::Decode(WithPngChecksums(file))->Width() > 0; });
 }
 
 TEST_F(ReaderSoak, JpegImages) {
@@ -280,7 +285,8 @@ TEST_F(ReaderSoak, JpegImages) {
 
 TEST_F(ReaderSoak, Sounds) {
     Listening::Tone(440, 0.002f)->SaveWav(Data / "tone.wav");
-    Feed<std::runtime_error>(Disk::Read(Data / "tone.wav"), [](const Bytes& file) { return AudioClip::Decode(file)->Length() > 0; });
+    Feed<std::runtime_error>(Disk::Read(Data / "tone.wav"),
+                             [](const Bytes& file) { return AudioClip::Decode(file)->Length() > 0; });
 }
 
 TEST_F(ReaderSoak, Lexicons) {
@@ -294,7 +300,8 @@ TEST_F(ReaderSoak, Lexicons) {
         return true;
     };
     Feed<Wordvane::LexiconError>(SampleLexicon::File(), read);
-    Feed<Wordvane::LexiconError>(SampleLexicon::kTrie, [&](const Bytes& trie) { return read(SampleLexicon::File(trie, 6, 4)); });
+    Feed<Wordvane::LexiconError>(SampleLexicon::kTrie,
+                                 [&](const Bytes& trie) { return read(SampleLexicon::File(trie, 6, 4)); });
 }
 
 }  // namespace
