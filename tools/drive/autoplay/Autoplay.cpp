@@ -6,23 +6,28 @@
 #include "engine/render/Screen.h"
 #include "game/GameManager.h"
 #include "game/GameViewScript.h"
+#include "game/run/RunRules.h"
 
 namespace {
 
 constexpr int kRethinkFrames = 10;
-constexpr int kLongestWindow = 16;
+/// A whole corner.
+constexpr int kLongestWindow = 26;
 constexpr int kReadingFrames = 30;
 /// Until this segment the tutorial says when to tap.
 constexpr int kFirstFreeSegment = 7;
+constexpr float kBoulderTooNear = 12;
 constexpr float kSlowMotion = 0.3f;
 
 struct Standard {
     int SlowFrames;
     int WindowFrames;
+    /// Turns early, which wins ground back from the boulder.
+    bool CutsCorner = false;
 };
 
 /// From the way that a player would like best to the one that will just do.
-constexpr Standard kStandards[] = {{0, 7}, {0, 4}, {12, 4}, {0, 2}, {12, 2}, {30, 2}, {30, 1}, {200, 1}};
+constexpr Standard kStandards[] = {{0, 6, true}, {0, 3, true}, {0, 7}, {0, 4}, {12, 4}, {0, 2}, {12, 2}, {30, 2}, {30, 1}, {200, 1}};
 
 }  // namespace
 
@@ -75,7 +80,10 @@ std::optional<int> Autoplay::PlanNextTap(const GamePlayScript& run) const {
         const Watched& watched = _watched.at(&thing);
         return NormalizeOrZero(watched.Step) * std::max(glm::length(watched.Step), watched.EarlierPace);
     });
-    for (const auto& [slowFrames, windowFrames] : kStandards) {
+    const Vec3 toBoulder = run.BoulderTransform->LocalPosition() - run.MainCharacter->LocalPosition();
+    for (const auto& [slowFrames, windowFrames, cutsCorner] : kStandards) {
+        if (cutsCorner && RunRules::TrackDistance(toBoulder) > kBoulderTooNear) continue;
+        forecast.OvershootAllowed = cutsCorner ? 0.5f : kBlockLength;
         forecast.SlowFramesAllowed = slowFrames;
         const auto window = TapSearch(forecast, windowFrames).Find(forecast.Present(), kLongestWindow);
         if (window) return window->First + window->Frames / 2;

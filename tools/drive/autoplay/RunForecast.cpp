@@ -100,7 +100,7 @@ Outcome RunForecast::Step(State& state, bool tap) const {
 
     state.SlowFrames += state.OnSlowGround;
     const Vec3 pastCorner = state.Position - _lane->EndPosition;
-    const bool isLost = pastCorner.y < 0 || glm::dot(pastCorner, Forward(_lane->GoingRight)) > kBlockLength ||
+    const bool isLost = pastCorner.y < 0 || glm::dot(pastCorner, Forward(_lane->GoingRight)) > OvershootAllowed ||
                         state.SlowFrames > SlowFramesAllowed || ++state.Frame > kHorizonFrames;
     return isLost ? Outcome::Lost : Outcome::Running;
 }

@@ -26,6 +26,8 @@ public:
 
     /// More frames than this on slow ground count as caught by the boulder.
     int SlowFramesAllowed = 0;
+    /// How far past the middle of the corner the turn may come.
+    float OvershootAllowed = kBlockLength;
 
     State Present() const;
     Outcome Step(State& state, bool tap) const;
