@@ -26,7 +26,6 @@ namespace {
 
 constexpr float kRemoveAdsDelay = 1.5f;
 
-constexpr const char* kGiftCharacters[] = {"Quenby", "Rusko"};
 constexpr const char* kPartnerDevices[] = {"nerio", "lumiqa", "windowseditor"};
 constexpr int kGamesBeforeGift = 2;
 

@@ -27,6 +27,9 @@ struct VelmoraGameSaveContainer;
 /// Each of the four has a source file of its own.
 class GameManager final : public Component {
 public:
+    /// Given to the owners of a partner's phones.
+    static constexpr const char* kGiftCharacters[] = {"Quenby", "Rusko"};
+
     static GameManager& Instance() { return *InstanceSlot<GameManager>(); }
 
     static VelmoraGameSaveContainer& GetCurrentSave();

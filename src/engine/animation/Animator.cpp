@@ -80,6 +80,10 @@ void Animator::OnEnable() { Services::Get<Roster<Animator>>().Join(*this); }
 
 void Animator::OnDisable() {
     Services::Get<Roster<Animator>>().Leave(*this);
+    Rebind();
+}
+
+void Animator::Rebind() {
     _triggers.clear();
     _stopped = false;
     for (Layer& layer : _layers) layer.Enter(0);

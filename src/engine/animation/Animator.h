@@ -64,6 +64,8 @@ public:
 
     /// Plays that state from its start: now, or when the animator next shows.
     void Play(std::string_view state, size_t layer = 0);
+    /// Back to the first states, with no trigger set.
+    void Rebind();
     /// Holds every layer until the next `Play`, or until it is shown anew.
     void Stop() { _stopped = true; }
     const std::string& CurrentState(size_t layer = 0) const;
