@@ -118,7 +118,7 @@ bool CreditCardUI::CheckFields() {
         NoticeInputField& field = *_fields[i];
         if (field.Value().empty()) {
             field.ClearNotice();
-        } else if ((field.*kFields[i].Check)(true)) {
+        } else if (std::invoke(kFields[i].Check, field, true)) {
             ++checkCount;
         }
     }
