@@ -156,7 +156,10 @@ ButtonParts PushButton(Node& parent, std::string name, const Place& place, const
     Node& face = Group(node, "Face", At::Fill(kFaceSide, kFaceBottom, kFaceSide, kFaceTop));
     const bool hasLabel = !look.Key.empty() || !look.Text.empty();
     const bool hasIcon = !look.Icon.empty();
-    if (hasIcon) Icon(face, look.Icon, hasLabel ? At::Left(2 * kPixel, 0, kIconSize, kIconSize) : At::Fill());
+    if (hasIcon && hasLabel) Icon(face, look.Icon, At::Left(2 * kPixel, 0, kIconSize, kIconSize));
+    // An icon that stands alone grows with its button.
+    const float iconPixel = place.SizeDelta.y >= 2 * kIconSize ? 8 : kPixel;
+    if (hasIcon && !hasLabel) Icon(face, look.Icon, At::Fill(), iconPixel);
     const float indent = hasIcon && hasLabel ? kIconSize + 4 * kPixel : kPixel;
     Text& label =
         Label(face, "Label", look.Text, At::Fill(indent, 0, kPixel, 0), LabelStyleOn(look.Hue).Sized(look.TextSize));

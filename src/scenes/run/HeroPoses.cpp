@@ -47,10 +47,10 @@ HeroPose Stand(float t) {
 HeroPose Run(float t) {
     const float step = Wave(t, 1);
     HeroPose pose{.Lift = 0.32f * std::abs(step),
-                  .Tumble = {7, 0, 4 * step},
+                  .Tumble = {0, 0, 4 * step},
                   .Scale = Stretch(0.1f * std::abs(step) - 0.05f),
                   .Body = {0, -10 * step, 0},
-                  .Head = {-14 + 3 * Wave(t, 2, 0.3f), 8 * step, 0}};
+                  .Head = {-9 + 3 * Wave(t, 2, 0.3f), 8 * step, 0}};
     Stride(pose, 70 * step);
     SpreadArms(pose, 22);
     Flutter(pose, t, 2, 18);
@@ -68,14 +68,15 @@ HeroPose Jump(float t) {
 
 HeroPose Somersault(float t) {
     const float tuck = Wave(t, 0.5f);
-    HeroPose pose{.Tumble = {360 * Eased(Ease::OutQuad, t), 0, 0}, .Scale = Stretch(-0.15f * tuck), .Head = {15 * tuck, 0, 0}};
+    HeroPose pose{
+        .Tumble = {360 * Eased(Ease::OutQuad, t), 0, 0}, .Scale = Stretch(-0.15f * tuck), .Head = {15 * tuck, 0, 0}};
     pose.LegL.x = pose.LegR.x = pose.ArmL.x = pose.ArmR.x = -80 * tuck;
     Flutter(pose, t, 2, 20);
     return pose;
 }
 
 HeroPose Fall(float t) {
-    HeroPose pose{.Tumble = {4, 0, 0}, .Head = {-6, 0, 0}};
+    HeroPose pose{.Tumble = {-6, 0, 0}, .Head = {-6, 0, 0}};
     Stride(pose, 35 * Wave(t, 1));
     SpreadArms(pose, 75 + 15 * Wave(t, 2));
     Flutter(pose, t, 2, 50);
@@ -84,7 +85,7 @@ HeroPose Fall(float t) {
 
 HeroPose Land(float t) {
     const float dip = 1 - t;
-    HeroPose pose{.Tumble = {7 + 8 * dip, 0, 0}, .Scale = Stretch(-0.12f * dip), .Head = {-14 * t, 0, 0}};
+    HeroPose pose{.Tumble = {10 * dip, 0, 0}, .Scale = Stretch(-0.12f * dip), .Head = {-9 * t, 0, 0}};
     SpreadArms(pose, 22 + 35 * dip);
     Flutter(pose, t, 1, 0);
     return pose;

@@ -1,9 +1,12 @@
 #include "scenes/run/Look.h"
 
+#include <glm/gtc/quaternion.hpp>
+
 #include "engine/render/Camera.h"
 #include "engine/render/Light.h"
 #include "engine/render/MeshRenderer.h"
-#include "game/look/BlobShadow.h"
+#include "engine/render/Model.h"
+#include "game/look/CloudDrift.h"
 #include "game/look/MistFollower.h"
 #include "game/look/SceneryParticles.h"
 #include "game/run/GamePlayScript.h"
@@ -21,7 +24,10 @@ constexpr float kMistDepth = 13;
 constexpr float kMistBand = 0.1f;
 constexpr int kLavaFrames = 4;
 
-constexpr float kShadowStrength = 0.38f;
+constexpr int kClouds = 9;
+constexpr float kCloudHaze = 0.84f;
+const Vec3 kPlayViewAngles{30, -135, 0};
+
 constexpr float kHeroShadow = 2.5f;
 constexpr float kBoulderShadow = 3.6f;
 
@@ -56,25 +62,18 @@ void AddWeather(GamePlayScript& run) {
     Particles::Sand(view).Owner().Add<SceneryParticles>(run, Scenery::kDesert);
 }
 
-void AddShadow(Node& root, const MaterialPtr& material, float diameter, std::function<const Node*()> caster) {
-    Node& node = root.AddChild("Shadow");
-    auto& shadow = node.Add<BlobShadow>();
-    shadow.Caster = std::move(caster);
-    shadow.Diameter = diameter;
-    shadow.Spot = node.AddChild("Spot");
-
-    Node& disc = shadow.Spot->AddChild("Disc");
-    disc.SetLocalRotation(Euler({90, 0, 0}));
-    disc.Add<MeshRenderer>(Mesh::Quad(), material);
-}
-
-void AddShadows(Node& root, GamePlayScript& run) {
-    const MaterialPtr material = Textured("shadow");
-    material->Color.a = kShadowStrength;
-    material->Lit = false;
-    material->Blend = BlendMode::Alpha;
-    AddShadow(root, material, kHeroShadow, [&run]() -> const Node* { return run.MainCharacter; });
-    AddShadow(root, material, kBoulderShadow, [&run]() -> const Node* { return run.BoulderTransform; });
+void AddClouds(GamePlayScript& run) {
+    Node& sky = run.Cam->Owner().AddChild("Clouds");
+    for (int i = 0; i < kClouds; ++i) {
+        Node& cloud = Model::AddTo(sky.AddChild("Cloud"), "Models/Props/Cloud");
+        // As the play camera would see a cloud that lay in the world.
+        cloud.SetLocalRotation(glm::inverse(Euler(kPlayViewAngles)));
+        cloud.SetLocalScale(Vec3(i % 2 == 0 ? 1 : 0.7f));
+        Material& material = *cloud.GetInChildren<MeshRenderer>()->Materials[0];
+        material.Misted = false;
+        material.Haze = kCloudHaze;
+    }
+    sky.Add<CloudDrift>();
 }
 
 }  // namespace
@@ -85,5 +84,7 @@ void DressRun(Node& root, GamePlayScript& run) {
     BuildProps(root, run);
     AddAir(root, run);
     AddWeather(run);
-    AddShadows(root, run);
+    AddClouds(run);
+    AddShadow(root, kHeroShadow, [&run]() -> const Node* { return run.MainCharacter; });
+    AddShadow(root, kBoulderShadow, [&run]() -> const Node* { return run.BoulderTransform; });
 }

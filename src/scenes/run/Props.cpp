@@ -3,8 +3,10 @@
 #include <glm/gtc/quaternion.hpp>
 
 #include "engine/animation/Animator.h"
+#include "engine/render/MeshRenderer.h"
 #include "engine/render/Model.h"
 #include "engine/scene/Templates.h"
+#include "game/look/BlobShadow.h"
 #include "game/run/GamePlayScript.h"
 #include "scenes/run/Particles.h"
 
@@ -13,6 +15,8 @@ namespace {
 constexpr float kCoinTurnSeconds = 1.3f;
 constexpr float kCoinPopSeconds = 0.4f;
 constexpr int kCoinSparkles = 12;
+constexpr float kCoinShadow = 1.5f;
+constexpr float kShadowStrength = 0.45f;
 constexpr float kSawTurnSeconds = 0.45f;
 constexpr float kFireBallTurnSeconds = 0.4f;
 constexpr float kFlickerSeconds = 0.6f;
@@ -22,7 +26,9 @@ constexpr float kWarningBeatSeconds = 0.5f;
 const Vec3 kFacingCamera{-30, 45, 0};
 
 /// The model hangs from a child, so that clips can move it while the run places its parent.
-Node& AddLook(Node& node, const std::string& prop) { return Model::AddTo(node.AddChild("Look"), "Models/Props/" + prop); }
+Node& AddLook(Node& node, const std::string& prop) {
+    return Model::AddTo(node.AddChild("Look"), "Models/Props/" + prop);
+}
 
 Clip Spinning(Node& look, Vec3 axis, float seconds) {
     return Clip(seconds).Looping().Rotate(look, {{0, Vec3(0)}, {seconds, axis * 360.f}});
@@ -36,17 +42,21 @@ void BuildCoin(Node& node) {
     Node& look = AddLook(node, "Coin");
     const Handle sparkles = Particles::Sparkles(node);
     const Clip spin = Spinning(look, kAxisY, kCoinTurnSeconds)
-                          .Move(look, {{0, Vec3(0)}, {kCoinTurnSeconds / 2, kAxisY * 0.3f, Ease::InOutSine}, {kCoinTurnSeconds, Vec3(0), Ease::InOutSine}})
+                          .Move(look, {{0, Vec3(0)},
+                                       {kCoinTurnSeconds / 2, kAxisY * 0.3f, Ease::InOutSine},
+                                       {kCoinTurnSeconds, Vec3(0), Ease::InOutSine}})
                           .Scale(look, {{0, Vec3(1)}});
-    const Clip pop = Clip(kCoinPopSeconds)
-                         .At(0, [sparkles] { sparkles->Emit(kCoinSparkles); })
-                         .Move(look, {{0, Vec3(0)}, {kCoinPopSeconds, kAxisY * 3.5f, Ease::OutCubic}})
-                         .Rotate(look, {{0, Vec3(0)}, {kCoinPopSeconds, kAxisY * 720.f}})
-                         .Scale(look, {{0, Vec3(1)}, {0.12f, Vec3(1.4f), Ease::OutQuad}, {kCoinPopSeconds, Vec3(0), Ease::InQuad}});
+    const Clip pop =
+        Clip(kCoinPopSeconds)
+            .At(0, [sparkles] { sparkles->Emit(kCoinSparkles); })
+            .Move(look, {{0, Vec3(0)}, {kCoinPopSeconds, kAxisY * 3.5f, Ease::OutCubic}})
+            .Rotate(look, {{0, Vec3(0)}, {kCoinPopSeconds, kAxisY * 720.f}})
+            .Scale(look, {{0, Vec3(1)}, {0.12f, Vec3(1.4f), Ease::OutQuad}, {kCoinPopSeconds, Vec3(0), Ease::InQuad}});
 
     auto& animator = node.Add<Animator>();
     animator.AddState("Spin", spin).When([](const Animator& self) { return self.GetBool("IsCollected"); }, "Pop");
     animator.AddState("Pop", pop).When([](const Animator& self) { return !self.GetBool("IsCollected"); }, "Spin");
+    AddShadow(node, kCoinShadow, [&node, &animator] { return animator.GetBool("IsCollected") ? nullptr : &node; });
 }
 
 void BuildSaw(Node& node) {
@@ -66,7 +76,8 @@ void BuildWarning(Node& node) {
     const auto faceCamera = [&node, &sign](float) {
         sign.SetLocalRotation(glm::inverse(node.LocalRotation()) * Euler(kFacingCamera));
     };
-    const Curve<Vec3> beat{{0, Vec3(1)}, {0.1f, Vec3(1.2f), Ease::OutQuad}, {kWarningBeatSeconds, Vec3(1), Ease::OutQuad}};
+    const Curve<Vec3> beat{
+        {0, Vec3(1)}, {0.1f, Vec3(1.2f), Ease::OutQuad}, {kWarningBeatSeconds, Vec3(1), Ease::OutQuad}};
     node.Add<Animator>().AddState("Beat", Clip(kWarningBeatSeconds).Looping().Drive(faceCamera).Scale(sign, beat));
 }
 
@@ -86,8 +97,31 @@ void BuildProps(Node& root, GamePlayScript& run) {
 void AddFire(Node& node) {
     Node& flame = AddLook(node, "Flame");
     // Held poses, like the frames of a sprite.
-    const Curve<Vec3> turns{{0, Vec3(0)}, {0.15f, kAxisY * 90.f, Ease::Step}, {0.3f, kAxisY * 270.f, Ease::Step}, {0.45f, kAxisY * 180.f, Ease::Step}};
-    const Curve<Vec3> leaps{{0, Vec3(1)}, {0.12f, {0.9f, 1.2f, 0.9f}}, {0.27f, {1.05f, 0.85f, 1.05f}}, {0.42f, {0.95f, 1.1f, 0.95f}}, {kFlickerSeconds, Vec3(1)}};
+    const Curve<Vec3> turns{{0, Vec3(0)},
+                            {0.15f, kAxisY * 90.f, Ease::Step},
+                            {0.3f, kAxisY * 270.f, Ease::Step},
+                            {0.45f, kAxisY * 180.f, Ease::Step}};
+    const Curve<Vec3> leaps{{0, Vec3(1)},
+                            {0.12f, {0.9f, 1.2f, 0.9f}},
+                            {0.27f, {1.05f, 0.85f, 1.05f}},
+                            {0.42f, {0.95f, 1.1f, 0.95f}},
+                            {kFlickerSeconds, Vec3(1)}};
     node.Add<Animator>().AddState("Flicker", Clip(kFlickerSeconds).Looping().Rotate(flame, turns).Scale(flame, leaps));
     Particles::Cinders(node);
+}
+
+void AddShadow(Node& parent, float diameter, std::function<const Node*()> caster) {
+    Node& node = parent.AddChild("Shadow");
+    auto& shadow = node.Add<BlobShadow>();
+    shadow.Caster = std::move(caster);
+    shadow.Diameter = diameter;
+    shadow.Spot = node.AddChild("Spot");
+
+    const Material material{.Color = {1, 1, 1, kShadowStrength},
+                            .MainTexture = Texture::Load("Textures/shadow"),
+                            .Lit = false,
+                            .Blend = BlendMode::Alpha};
+    Node& disc = shadow.Spot->AddChild("Disc");
+    disc.SetLocalRotation(Euler({90, 0, 0}));
+    disc.Add<MeshRenderer>(Mesh::Quad(), std::make_shared<Material>(material));
 }

@@ -1,5 +1,7 @@
 #pragma once
 
+#include <functional>
+
 class GamePlayScript;
 class Node;
 
@@ -8,3 +10,6 @@ void BuildProps(Node& root, GamePlayScript& run);
 
 /// Lights a flickering fire that stands on the node's origin.
 void AddFire(Node& node);
+
+/// Lays a spot on the ground under whatever `caster` gives.
+void AddShadow(Node& parent, float diameter, std::function<const Node*()> caster);

@@ -23,16 +23,16 @@ struct SceneryArt {
 constexpr SceneryArt kSceneries[] = {
     //           sky       ambient   sun       boost
     {"Jungle",  {0x2fa9a4, 0x8c98ac, 0x9c8c68, 1.15f},
-                {0xd9826b, 0x94809c, 0xb08850, 1.15f},
+                {0x6a5f94, 0x9484a4, 0xb89058, 1.15f},
                 {0x123f55, 0x6a80b4, 0x7c8468, 1.3f}},
-    {"Ice",     {0x7db8ec, 0x909cc0, 0x8c8054, 1.15f},
-                {0xa583cf, 0x9888bc, 0x907458, 1.2f},
+    {"Ice",     {0x6cabe6, 0x909cc0, 0x8c8054, 1.15f},
+                {0x8a6fc0, 0x988cbc, 0x94805c, 1.2f},
                 {0x1d2c68, 0x6c80c0, 0x748868, 1.3f}},
     {"Volcano", {0x801c28, 0xa0909c, 0x9c8870, 1.15f},
-                {0xc4482a, 0xa88c90, 0xa08858, 1.15f},
+                {0xa6342c, 0xa88c90, 0xa08858, 1.15f},
                 {0x2c1236, 0x8c7cb0, 0x94786c, 1.25f}},
-    {"Desert",  {0xf0a574, 0x9c90a8, 0x8c8060, 1.15f},
-                {0xb5527c, 0x9880a8, 0x9c7c50, 1.2f},
+    {"Desert",  {0xe38d68, 0x9c90a8, 0x8c8060, 1.15f},
+                {0x9c4474, 0x9884a8, 0x9c8858, 1.2f},
                 {0x2b2660, 0x7478bc, 0x7c8470, 1.3f}},
 };
 // clang-format on
@@ -44,7 +44,7 @@ constexpr int kTorchVariants = 2;
 
 // The backdrop stands in haze, so that it never competes with the track.
 constexpr float kPillarHaze = 0.2f;
-constexpr float kPeakHaze = 0.42f;
+constexpr float kPeakHaze = 0.34f;
 constexpr float kTorchHaze = 0.2f;
 
 constexpr float kSpikesTop = 3.34f;
@@ -68,7 +68,8 @@ Recipe Decor(std::string model, float haze) {
 
 std::vector<Handle<Node>> DecorVariants(const std::string& model, int count, float haze) {
     std::vector<Handle<Node>> variants;
-    for (int i = 0; i < count; ++i) variants.emplace_back(Templates::Make("Decor", Decor(model + std::to_string(i), haze)));
+    for (int i = 0; i < count; ++i)
+        variants.emplace_back(Templates::Make("Decor", Decor(model + std::to_string(i), haze)));
     return variants;
 }
 

@@ -36,15 +36,17 @@ void BuildHomeScreen(Node& screen, GameManager& game) {
     home.FakeTitleText = AddTitle(screen);
     home.FakeTitleTextLoadingScreen = menus.LoadingMenu->FakeTitle;
 
-    Node& invitation = Caption(screen, "TapToPlay", "home_tap_to_play", At::Bottom(0, 276, 936, 132), kTitle).Owner();
-    Pulse(invitation, 0.08f, 1.1f);
-    home.TapToPlayText = invitation.Require<TextLocalizer>();
+    // It only looks like a button: a tap anywhere plays.
+    Node& invitation = Picture(screen, "Invitation", "button_green", At::Bottom(0, 66, 552, 192)).Owner();
+    Pulse(invitation, 0.04f, 1.1f);
+    const Text& words = Caption(invitation, "TapToPlay", "home_tap_to_play", At::Fill(30, 30, 30, 12), kLight);
+    home.TapToPlayText = words.Owner().Require<TextLocalizer>();
 
-    PushButton(screen, "Characters", At::BottomLeft(42, 42, 192, 192), {Hue::Purple, "icon_cat"},
+    PushButton(screen, "Characters", At::BottomLeft(42, 66, 192, 192), {Hue::Purple, "icon_cat"},
                [&menus] { menus.GoToSelectCat(); });
-    PushButton(screen, "Options", At::BottomRight(42, 42, 192, 192), {Hue::Blue, "icon_gear"},
+    PushButton(screen, "Options", At::BottomRight(42, 66, 192, 192), {Hue::Blue, "icon_gear"},
                [&menus] { menus.GoToOptionsMenu(true); });
-    Label(screen, "Version", "", At::Bottom(0, 42, 360, 60), kLight.Sized(36)).Owner().Add<VersionIndicator>();
+    Label(screen, "Version", "", At::Bottom(0, 6, 360, 54), kLight.Sized(36)).Owner().Add<VersionIndicator>();
 
     home.TutoPopup = AddReplayPrompt(screen, home);
 }

@@ -28,7 +28,8 @@ void main() {
     gl_Position = toClip * vec4(place, 1);
     float sun = max(dot(facing, towardLight), 0.0) * inversesqrt(max(dot(facing, facing), 1e-12));
     light = vec4(colour.rgb * shading.x * mix(vec3(1), ambient + lightColor * sun, shading.y), colour.a);
-    texelAndMist = vec4(uv, shading.z * (mistRamps.xz * vec2(place.y, gl_Position.y) + mistRamps.yw + vec2(shading.w, 0)));
+    texelAndMist = vec4(uv, shading.z * (mistRamps.xz * vec2(place.y, gl_Position.y) + mistRamps.yw));
+    texelAndMist.z += shading.w;
 })";
 
 constexpr const char* kOpaqueShader = R"(#version 300 es

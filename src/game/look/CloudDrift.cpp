@@ -1,0 +1,39 @@
+#include "game/look/CloudDrift.h"
+
+#include <glm/gtc/quaternion.hpp>
+
+#include "engine/core/Time.h"
+#include "engine/scene/Node.h"
+
+namespace {
+
+/// Larger than the widest and the tallest view by a cloud, so that none is seen to wrap.
+constexpr Vec2 kField{48, 64};
+constexpr float kDistance = 150;
+/// Steps of these shares of the field scatter any number of clouds evenly.
+constexpr Vec2 kScatter{0.7549f, 0.5698f};
+
+constexpr float kParallax = 0.35f;
+constexpr Vec2 kWind{0.35f, 0};
+
+void Place(Node& cloud, Vec2 position) {
+    cloud.SetLocalPosition({glm::mod(position + kField / 2.f, kField) - kField / 2.f, kDistance});
+}
+
+}  // namespace
+
+void CloudDrift::OnStart() {
+    _lastPosition = Owner().WorldPosition();
+    for (size_t i = 0; i < Owner().ChildCount(); ++i)
+        Place(Owner().Child(i), kScatter * kField * static_cast<float>(i));
+}
+
+void CloudDrift::OnUpdate() {
+    const Vec3 position = Owner().WorldPosition();
+    const Vec2 travelled = glm::conjugate(Owner().WorldRotation()) * (position - _lastPosition);
+    _lastPosition = position;
+    for (size_t i = 0; i < Owner().ChildCount(); ++i) {
+        Node& cloud = Owner().Child(i);
+        Place(cloud, Vec2(cloud.LocalPosition()) + kWind * Time::Delta() - travelled * kParallax);
+    }
+}
