@@ -3,6 +3,7 @@
 #include <cstdlib>
 #include <utility>
 
+#include "sdk/save/VelmoraSaveManager.h"
 #include "support/Pictures.h"
 
 Journey::Journey() : Options{.DataFolder = Data.Path(), .PrintsLog = false} {}
@@ -21,6 +22,18 @@ void Journey::Launch() {
     _driver = std::make_unique<Driver>(Options);
 }
 
+void Journey::LaunchAsRegular(const std::function<void(VelmoraGameSaveContainer&)>& edit) {
+    Launch();
+    VelmoraSaveManager& saves = VelmoraSaveManager::Instance();
+    GameProgressData& progress = saves.Progress();
+    progress.WasTutorialPlayed = progress.DidAutoReward = progress.TutoGachaDisplayed = true;
+    if (edit) edit(saves.GameSaveContainer());
+    saves.SaveToDisk();
+    Launch();
+    Game().Wait(1.6);
+    AwaitScreen("HomeScreen");
+}
+
 DriverState Journey::State() {
     DriverState state = _driver->State();
     Urls.insert(Urls.end(), state.Urls.begin(), state.Urls.end());
@@ -35,6 +48,16 @@ bool Journey::WaitUntil(const std::function<bool(const DriverState&)>& done, dou
         _driver->Wait(kGlance);
     }
     return true;
+}
+
+void Journey::AwaitScreen(std::string_view screen) {
+    if (WaitUntil([&](const DriverState& state) { return state.Screen == screen; })) return;
+    throw std::runtime_error(std::string(screen) + " never came; the screen is " + State().Screen);
+}
+
+void Journey::AwaitPanel(std::string_view panel) {
+    if (WaitUntil([&](const DriverState& state) { return state.ShowsPanel(panel); })) return;
+    throw std::runtime_error(std::string(panel) + " never came");
 }
 
 void Journey::Click(std::string_view button) {
