@@ -1,7 +1,6 @@
 #include "engine/render/Model.h"
 #include "engine/scene/Templates.h"
 #include "game/look/CharacterScript.h"
-#include "game/look/OutlineMesh.h"
 #include "scenes/run/HeroAnimator.h"
 #include "scenes/run/Look.h"
 #include "scenes/run/Particles.h"
@@ -22,20 +21,9 @@ constexpr CastMember kCast[] = {
     {"Quenby", 1.62f, true}, {"Rusko", 0.96f},
 };
 
-constexpr float kOutlineThickness = 0.11f;
-constexpr uint32_t kOutlineColor = 0x2a1a38;
 const Vec3 kTailFire{0, 0.3f, -1.2f};
 
 std::string BoulderName(const std::string& id) { return "Boulder_" + id; }
-
-void AddOutline(Node& node) {
-    auto& outline = node.Add<OutlineMesh>();
-    outline.Material = std::make_shared<Material>(Material{.Color = Rgb(kOutlineColor), .Lit = false});
-    // Screens show a character at many times its size, and its outline grows with it.
-    const float scale = node.WorldScale().y;
-    outline.Thickness = kOutlineThickness * (scale > 0 ? scale : 1);
-    outline.Init(false);
-}
 
 void RegisterBoulder(const std::string& id) {
     Templates::Register(BoulderName(id), [id](Node& node) {

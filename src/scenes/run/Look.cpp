@@ -1,11 +1,8 @@
 #include "scenes/run/Look.h"
 
-#include <glm/gtc/quaternion.hpp>
-
 #include "engine/render/Camera.h"
 #include "engine/render/Light.h"
 #include "engine/render/MeshRenderer.h"
-#include "engine/render/Model.h"
 #include "game/look/CloudDrift.h"
 #include "game/look/MistFollower.h"
 #include "game/look/SceneryParticles.h"
@@ -24,9 +21,9 @@ constexpr float kMistDepth = 13;
 constexpr float kMistBand = 0.1f;
 constexpr int kLavaFrames = 4;
 
-constexpr int kClouds = 9;
-constexpr float kCloudHaze = 0.84f;
-const Vec3 kPlayViewAngles{30, -135, 0};
+constexpr int kClouds = 16;
+constexpr float kCloudCover = 0.2f;
+constexpr float kCloudPixel = 0.16f;
 
 constexpr float kHeroShadow = 2.5f;
 constexpr float kBoulderShadow = 3.6f;
@@ -63,15 +60,16 @@ void AddWeather(GamePlayScript& run) {
 }
 
 void AddClouds(GamePlayScript& run) {
+    const MaterialPtr material = Textured("cloud");
+    material->Color.a = kCloudCover;
+    material->Misted = false;
+    material->Blend = BlendMode::Alpha;
+
     Node& sky = run.Cam->Owner().AddChild("Clouds");
     for (int i = 0; i < kClouds; ++i) {
-        Node& cloud = Model::AddTo(sky.AddChild("Cloud"), "Models/Props/Cloud");
-        // As the play camera would see a cloud that lay in the world.
-        cloud.SetLocalRotation(glm::inverse(Euler(kPlayViewAngles)));
-        cloud.SetLocalScale(Vec3(i % 2 == 0 ? 1 : 0.7f));
-        Material& material = *cloud.GetInChildren<MeshRenderer>()->Materials[0];
-        material.Misted = false;
-        material.Haze = kCloudHaze;
+        Node& cloud = sky.AddChild("Cloud");
+        cloud.SetLocalScale({material->MainTexture->Size() * (i % 2 == 0 ? kCloudPixel : 0.7f * kCloudPixel), 1});
+        cloud.Add<MeshRenderer>(Mesh::Quad(), material);
     }
     sky.Add<CloudDrift>();
 }

@@ -7,6 +7,7 @@
 #include "engine/render/Model.h"
 #include "engine/scene/Templates.h"
 #include "game/look/BlobShadow.h"
+#include "game/look/OutlineMesh.h"
 #include "game/run/GamePlayScript.h"
 #include "scenes/run/Particles.h"
 
@@ -20,6 +21,9 @@ constexpr float kShadowStrength = 0.45f;
 constexpr float kSawTurnSeconds = 0.45f;
 constexpr float kFireBallTurnSeconds = 0.4f;
 constexpr float kFlickerSeconds = 0.6f;
+
+constexpr float kOutlineThickness = 0.11f;
+constexpr uint32_t kOutlineColor = 0x2a1a38;
 
 constexpr float kWarningHeight = 7.2f;
 constexpr float kWarningBeatSeconds = 0.5f;
@@ -61,6 +65,7 @@ void BuildCoin(Node& node) {
 
 void BuildSaw(Node& node) {
     node.Add<Animator>().AddState("Spin", Spinning(AddLook(node, "Saw"), kAxisX, kSawTurnSeconds));
+    AddOutline(node);
     Particles::Sparks(node);
 }
 
@@ -124,4 +129,13 @@ void AddShadow(Node& parent, float diameter, std::function<const Node*()> caster
     Node& disc = shadow.Spot->AddChild("Disc");
     disc.SetLocalRotation(Euler({90, 0, 0}));
     disc.Add<MeshRenderer>(Mesh::Quad(), std::make_shared<Material>(material));
+}
+
+void AddOutline(Node& node) {
+    auto& outline = node.Add<OutlineMesh>();
+    outline.Material = std::make_shared<Material>(Material{.Color = Rgb(kOutlineColor), .Lit = false});
+    // Screens show a character at many times its size, and its outline grows with it.
+    const float scale = node.WorldScale().y;
+    outline.Thickness = kOutlineThickness * (scale > 0 ? scale : 1);
+    outline.Init(false);
 }

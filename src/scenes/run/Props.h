@@ -13,3 +13,6 @@ void AddFire(Node& node);
 
 /// Lays a spot on the ground under whatever `caster` gives.
 void AddShadow(Node& parent, float diameter, std::function<const Node*()> caster);
+
+/// Draws a line of ink around every model at or below the node.
+void AddOutline(Node& node);
