@@ -17,7 +17,7 @@ inline const Color kLime = Rgb(0x6fd04b);
 inline const Color kRed = Rgb(0x8a1c42);
 inline const Color kTeal = Rgb(0x11767f);
 inline const Color kGrey = Rgb(0x6f6d8a);
-inline const Color kDim = Rgb(0x1a1026, 0.75f);
+inline const Color kDim = Rgb(0x241048, 0.8f);
 inline const Color kClear{0};
 
 }  // namespace Palette

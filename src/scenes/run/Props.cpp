@@ -71,6 +71,7 @@ void BuildSaw(Node& node) {
 
 void BuildFireBall(Node& node) {
     node.Add<Animator>().AddState("Spin", Spinning(AddLook(node, "FireBall"), kAxisZ, kFireBallTurnSeconds));
+    AddOutline(node);
     Particles::FireTrail(node);
 }
 

@@ -76,7 +76,7 @@ ContinueCancelledPopup& AddCancelledPopup(Node& screen) {
 TransitionToResumeController& AddCountDown(Node& screen) {
     constexpr int kCounts = 3;
     constexpr float kBeat = 0.5f;
-    Node& node = Group(screen, "CountDown", At::Centre(0, 360, 300, 360));
+    Node& node = Group(screen, "CountDown", At::Centre(0, -480, 300, 360));
     auto& controller = node.Add<TransitionToResumeController>();
     BitmapDigitDisplay& number = Digits(node, "Number", At::Fill(), 20);
     Node& shown = number.Owner();

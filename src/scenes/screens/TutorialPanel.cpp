@@ -15,14 +15,15 @@ constexpr Place kTapZone{{0, 0}, {1, GamePlayScript::kTutorialTapLimit}, {0, 0},
 
 Node& AddMessage(Node& panel, const char* name, const char* key) {
     Node& message = Hidden(panel, name);
-    Node& plate = Picture(message, "Plate", "panel", At::Top(0, 348, 864, 216)).Owner();
+    // On the tap zone's edge, where it hides neither the hero nor the next blocks.
+    Node& plate = Picture(Group(message, "Edge", kTapZone), "Plate", "panel", At::Top(0, -102, 864, 204)).Owner();
     BounceIn(plate);
     Caption(plate, "Message", key, At::Fill(48, 42, 48, 30), kBody.Sized(84));
     return message;
 }
 
 Node& AddHand(Node& parent, const char* name) {
-    return AddPointingHand(Group(parent, "Zone", kTapZone), name, At::Centre(0, -42, 0, 0), 8);
+    return AddPointingHand(Group(parent, "Zone", kTapZone), name, At::Centre(0, -84, 0, 0), 7);
 }
 
 }  // namespace
@@ -34,7 +35,7 @@ TutorialHandler& AddTutorialPanel(Node& screen) {
     Node& zone = Sheet(panel, "TapZone", Color(Vec3(Palette::kInk), 0.5f), kTapZone).Owner();
     FadeIn(zone);
     Sheet(zone, "Edge", Palette::kGold, At::TopBand(0, 12));
-    Caption(zone, "Hint", "tuto_tap_here", At::TopBand(30, 84, 60), kLight.Sized(60));
+    Caption(zone, "Hint", "tuto_tap_here", At::TopBand(108, 84, 60), kLight.Sized(60));
 
     auto& handler = panel.Add<TutorialHandler>();
     handler.TutoTurn = AddMessage(panel, "TutoTurn", "tuto_turn");
