@@ -1,5 +1,6 @@
 #include "sdk/VelmoraPlatform.h"
 
+#include "engine/core/Saturate.h"
 #include "engine/core/Settings.h"
 #include "engine/host/Host.h"
 #include "engine/text/Url.h"
@@ -29,8 +30,8 @@ void VelmoraPlatform::ChangeLanguage(const std::string& languageCode) {
 void VelmoraPlatform::PlayComplete() {
     Debug::Log("Play complete");
     LocalRegistry& registry = LocalRegistryManager::GetLocalRegistry();
-    ++registry.LastPlayIdx;
-    ++registry.LastPlayIdxInSession;
+    CountUp(registry.LastPlayIdx);
+    CountUp(registry.LastPlayIdxInSession);
     SaveRegistry();
 }
 

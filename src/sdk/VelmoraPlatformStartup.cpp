@@ -1,3 +1,4 @@
+#include "engine/core/Saturate.h"
 #include "engine/scene/Node.h"
 #include "framework/Debug.h"
 #include "framework/localization/LocalizationManager.h"
@@ -27,7 +28,9 @@ void VelmoraPlatform::OnCreate() {
     VelmoraSettings::Instance();
 }
 
-void VelmoraPlatform::OnApplicationFocus(bool focused) { SocialPlatformsManager::Instance().OnApplicationFocus(focused); }
+void VelmoraPlatform::OnApplicationFocus(bool focused) {
+    SocialPlatformsManager::Instance().OnApplicationFocus(focused);
+}
 void VelmoraPlatform::OnApplicationPause(bool paused) { SocialPlatformsManager::Instance().OnApplicationPause(paused); }
 
 void VelmoraPlatform::InitPlatform(EventCallback initComplete) {
@@ -57,16 +60,17 @@ void VelmoraPlatform::InitPlatform(EventCallback initComplete) {
 void VelmoraPlatform::CountLaunch() {
     LocalRegistry& registry = LocalRegistryManager::GetLocalRegistry();
     const DateTime launchTime = DateTime::Now();
-    ++registry.SessionCountTotal;
+    CountUp(registry.SessionCountTotal);
     if (registry.LastGameStart.Date() == launchTime.Date()) {
-        ++registry.SessionCountThisDay;
+        CountUp(registry.SessionCountThisDay);
     } else {
         registry.SessionCountThisDay = 1;
-        ++registry.PlayDayCount;
+        CountUp(registry.PlayDayCount);
     }
 
     const VelmoraSettings& settings = VelmoraSettings::Instance();
-    if (const std::string version = settings.BuildSuffix + settings.GameVersion; version != registry.LastPlayedVersion) {
+    if (const std::string version = settings.BuildSuffix + settings.GameVersion;
+        version != registry.LastPlayedVersion) {
         registry.LastPlayedVersion = version;
         registry.VersionInstallDate = launchTime;
     }

@@ -1,6 +1,5 @@
 #include <gmock/gmock.h>
 
-#include "engine/host/Host.h"
 #include "engine/ui/Image.h"
 #include "framework/localization/LocalizationManager.h"
 #include "framework/records/LocalRegistryManager.h"
@@ -9,6 +8,9 @@
 #include "sdk/VelmoraPlatform.h"
 #include "sdk/overlay/VelmoraCanvas.h"
 #include "sdk/save/VelmoraSaveManager.h"
+#include "engine/scene/Scene.h"
+#include "sdk/achievements/SocialPlatformsManager.h"
+#include "ui/screens/SocialButtonScript.h"
 #include "ui/widgets/PopupBase.h"
 
 namespace {
@@ -236,6 +238,17 @@ TEST_F(OverlayJourney, TheFlashGivesTheDimScreenBackEvenWhenInterrupted) {
     Inspect("overlay-loading");
     Overlay().DisableLoading();
     EXPECT_EQ(Overlay().CanvasBG->Color.a, 0);
+}
+
+TEST_F(OverlayJourney, TheLeaderboardButtonShowsOneFaceAndAsksTheGamesService) {
+    const Node& node = Scene::Root().AddChild("Leaderboard", [](Node& button) {
+        auto& script = button.Add<SocialButtonScript>();
+        script.GameCenterImg = button.AddChild("A");
+        script.GooglePlayImg = button.AddChild("B");
+    });
+    EXPECT_TRUE(!node.Child(0).IsActive() && node.Child(1).IsActive());
+    node.Require<SocialButtonScript>().GoToLeaderBoards();
+    EXPECT_TRUE(SocialPlatformsManager::Instance().VerifyUserConnectivity);
 }
 
 }  // namespace

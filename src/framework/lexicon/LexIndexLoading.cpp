@@ -43,7 +43,7 @@ public:
         SkipText();
         for (int& points : _index._points) points = ReadInt();
         for (int& occurences : _index._occurences) occurences = ReadInt();
-        _index._totalOccurences = std::reduce(_index._occurences.begin(), _index._occurences.end(), int64_t{0});
+        _index._totalOccurences = std::accumulate(_index._occurences.begin(), _index._occurences.end(), int64_t{0});
         const int nodeCount = ReadInt();
         ReadInt();
         ReadInt();

@@ -2,6 +2,7 @@
 
 #include <algorithm>
 
+#include "engine/core/Saturate.h"
 #include "framework/Debug.h"
 #include "sdk/achievements/AchievementsManager.h"
 #include "sdk/achievements/SocialPlatformsManager.h"
@@ -17,7 +18,9 @@ void AchievementsProgressionModel::UpdateAchievement(std::string_view counter, i
     AchievementCounter* count = GetAchievementCounter(counter);
     if (!count) count = &AchievementCounters.emplace_back(std::string(counter));
     const int64_t previous = count->Value;
-    const int64_t value = !absolute ? previous + val : allowLower ? val : std::max<int64_t>(previous, val);
+    const int64_t value = !absolute    ? SaturatingAdd(previous, val)
+                          : allowLower ? val
+                                       : std::max<int64_t>(previous, val);
     // In place: this runs at every corner and every coin, where nothing should be allocated.
     count->Value.SetValue(value);
 

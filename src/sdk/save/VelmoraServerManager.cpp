@@ -1,5 +1,6 @@
 #include "sdk/save/VelmoraServerManager.h"
 
+#include "engine/core/Saturate.h"
 #include "engine/host/Host.h"
 #include "framework/Debug.h"
 #include "framework/records/LocalRegistryManager.h"
@@ -19,7 +20,7 @@ void Apply(const BackendInitializationResponseData& reply) {
     if (reply.GameSave) VelmoraSaveManager::Instance().UpdateGameSave(*reply.GameSave);
     if (reply.Coupon) {
         Save().RDCStamp = reply.Coupon->RDCStamp;
-        Save().CurrencyAmount = Save().CurrencyAmount + reply.Coupon->couponValue;
+        Save().CurrencyAmount = SaturatingAdd(Save().CurrencyAmount.Value(), reply.Coupon->couponValue);
     }
 }
 
