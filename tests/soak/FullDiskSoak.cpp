@@ -29,7 +29,8 @@ protected:
 };
 
 TEST_F(FullDiskSoak, TheGameStartsAndPlaysOnWhileNothingCanBeWritten) {
-    const FailingDisk disk(FailingDisk::kEveryCall, ENOSPC);
+    std::optional<FailingDisk> disk;
+    Options.Prepare = [&] { disk.emplace(FailingDisk::kEveryCall, ENOSPC); };
     PlayThroughTheSavePoints();
     for (const char* file : {"GameSave.wtf", "Registry.wtf", "settings.wtf"}) {
         EXPECT_GT(TakeErrors("Cannot write " + Data / file), 0) << file;
