@@ -12,13 +12,14 @@ namespace {
 
 constexpr int kFirstNotificationId = 1000;
 
-/// Nothing, with a logged error, when its time can't be read.
-std::optional<bool> IsStillToCome(const LocalNotificationModel& notification) {
+enum class Timing { ToCome, Past, Unreadable };
+
+Timing TimingOf(const LocalNotificationModel& notification) {
     try {
-        return notification.GetSecondsBeforeNotif() > 0;
+        return notification.GetSecondsBeforeNotif() > 0 ? Timing::ToCome : Timing::Past;
     } catch (const FormatError& error) {
         Debug::LogError(error.what());
-        return std::nullopt;
+        return Timing::Unreadable;
     }
 }
 
@@ -58,17 +59,23 @@ void VelmoraPlatform::RegisterLocalNotifications() {
 
     if (auto& base = registry.Config->BaseLocalNotifications) {
         for (LocalNotificationModel& notification : *base) {
-            if (IsStillToCome(notification) == true) schedule(notification);
+            if (TimingOf(notification) == Timing::ToCome) schedule(notification);
         }
     }
 
     if (auto& own = registry.GameLocalNotifications) {
         for (LocalNotificationModel& notification : std::exchange(*own, {})) {
             Debug::Log("Checking notif : " + notification.Title);
-            const std::optional<bool> toCome = IsStillToCome(notification);
-            if (toCome.has_value()) Debug::Log((*toCome ? "Scheduling notif : " : "Deleting notif : ") + notification.Title);
-            if (toCome == true) schedule(notification);
-            if (toCome != false) own->push_back(std::move(notification));
+            const Timing timing = TimingOf(notification);
+            if (timing == Timing::Past) {
+                Debug::Log("Deleting notif : " + notification.Title);
+                continue;
+            }
+            if (timing == Timing::ToCome) {
+                Debug::Log("Scheduling notif : " + notification.Title);
+                schedule(notification);
+            }
+            own->push_back(std::move(notification));
         }
     } else {
         Debug::Log("There is no game notifs");

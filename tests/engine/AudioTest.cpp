@@ -32,7 +32,7 @@ TEST_F(AudioTest, PitchAndPanShapeTheSamples) {
     Play(440);
     const AudioClip centred = Listen();
     EXPECT_NEAR(Hertz(centred), 440, 10);
-    EXPECT_NEAR(Loudness(centred, 0), Loudness(centred, 1), 0.001);
+    for (const int channel : {0, 1}) EXPECT_NEAR(Loudness(centred, channel), Loudness(*Source.Clip), 0.02);
 
     Source.Pitch = 1.5f;
     Source.Pan = -1;

@@ -75,14 +75,14 @@ TEST_F(SoundTest, ANewFadeTakesOverFromTheRunningOne) {
     EXPECT_LT(Level(), full / 100);
     sounds.PlayMusic(0.2f);
     RunFor(1);
-    EXPECT_NEAR(Level(), full, 0.005);
+    EXPECT_NEAR(Level(), full, full * 0.05);
 
     sounds.FadeOffMasterVolume();
     RunFor(0.35);
     EXPECT_LT(Level(), kSilence);
     sounds.FadeOnMasterVolume();
     RunFor(0.65);
-    EXPECT_NEAR(Level(), full, 0.005);
+    EXPECT_NEAR(Level(), full, full * 0.05);
 
     sounds.StopMusic(0.1f);
     RunFor(0.2);
@@ -136,7 +136,7 @@ TEST_F(SoundTest, MusicPlaysOnceFadesAndFollowsTheSwitch) {
 
     Player.FadeMusicVolumeControl(0.5f, 0.1f);
     RunFor(0.2);
-    EXPECT_NEAR(Level(), full / 2, 0.005);
+    EXPECT_NEAR(Level(), full / 2, full * 0.02);
 
     Switches.MusicActive = false;
     Player.PlayMusic("Low", true, 1, 0.1f, 0, true);

@@ -1,40 +1,44 @@
 #include "framework/files/Disk.h"
 #include "framework/localization/LocalizationManager.h"
 #include "journeys/Journey.h"
-#include "sdk/save/VelmoraSaveManager.h"
 #include "soak/FailingDisk.h"
 
 namespace {
 
 class FullDiskSoak : public Journey {
 protected:
-    void AwaitScreen(std::string_view name) {
-        ASSERT_TRUE(WaitUntil([&](const DriverState& state) { return state.Screen == name; }, 30)) << name;
-    }
-
-    /// Passes every place where the game writes a file.
-    void PlayThroughTheSavePoints() {
+    void LaunchOnAFullDisk() {
+        Options.Prepare = [this] { _disk.emplace(FailingDisk::kEveryCall, ENOSPC); };
         Launch();
         AwaitScreen("HomeScreen");
-        for (const char* button : {"Options", "Music", "Notifications", "Notifications", "Language", "Language1"}) {
-            Click(button);
-        }
-        EXPECT_EQ(Localize("no_button"), "Nein");
-        Click("Close");
-
-        VelmoraSaveManager::Instance().Progress().WasTutorialPlayed = true;
-        for (const char* button : {"Play", "ContinueCoins", "Decline", "Offer0", "OK"}) Click(button);
-        AwaitScreen("ScoreCardScreen");
     }
+
+private:
+    std::optional<FailingDisk> _disk;
 };
 
-TEST_F(FullDiskSoak, TheGameStartsAndPlaysOnWhileNothingCanBeWritten) {
-    std::optional<FailingDisk> disk;
-    Options.Prepare = [&] { disk.emplace(FailingDisk::kEveryCall, ENOSPC); };
-    PlayThroughTheSavePoints();
+TEST_F(FullDiskSoak, TheFirstLaunchReachesTheHomeScreen) {
+    LaunchOnAFullDisk();
+    EXPECT_EQ(State().Coins, 2000);
+    EXPECT_GT(TakeErrors("No space left"), 0);
+}
+
+TEST_F(FullDiskSoak, NoSavePointHoldsUpThePlayerOrHarmsTheLastGoodFiles) {
+    LaunchAsRegular();
+    const auto files = [&] { return Disk::Read(Data / "GameSave.wtf") + Disk::Read(Data / "Registry.wtf"); };
+    const Bytes before = files();
+
+    LaunchOnAFullDisk();
+    for (const char* button : {"Options", "Music", "Notifications", "Notifications", "Language", "Language1"}) {
+        Click(button);
+    }
+    EXPECT_EQ(Localize("no_button"), "Nein");
+    for (const char* button : {"Close", "Play", "ContinueCoins", "Decline", "Home"}) Click(button);
+    AwaitScreen("HomeScreen");
+
+    EXPECT_EQ(files(), before);
     for (const char* file : {"GameSave.wtf", "Registry.wtf", "settings.wtf"}) {
         EXPECT_GT(TakeErrors("Cannot write " + Data / file), 0) << file;
-        EXPECT_FALSE(Disk::Exists(Data / file));
     }
 }
 

@@ -15,6 +15,8 @@ namespace {
 
 constexpr float kQuarterTurn = std::numbers::pi_v<float> / 2;
 constexpr float kMinPitch = 0.01f;
+/// Panning costs a sound in the centre 4.5 dB. This gives them back, so that a clip plays at the level of its file.
+constexpr float kCentreMakeUpGain = 1.67f;
 
 // OpenAL's filters are set by their gain at two fixed frequencies, not by a cut-off.
 constexpr float kHighReferenceHz = 5000;
@@ -59,6 +61,7 @@ std::unique_ptr<AudioDevice> AudioDevice::Adopt(ALCdevice* device, const ALCint*
 
 AudioDevice::AudioDevice(ALCdevice* device, ALCcontext* context) : _device(device), _context(context) {
     alcMakeContextCurrent(_context);
+    alListenerf(AL_GAIN, kCentreMakeUpGain);
     alGenFilters(1, &_filter);
     alFilteri(_filter, AL_FILTER_TYPE, AL_FILTER_BANDPASS);
 }
