@@ -19,7 +19,7 @@ MeshView StudioView(Vec2 size) {
     return {.ToClip = glm::orthoLH_NO(0.f, size.x, 0.f, size.y, -depth, depth),
             .Ambient = Vec3(0.68f, 0.66f, 0.74f),
             .LightColor = Vec3(0.5f, 0.48f, 0.4f),
-            .TowardLight = glm::normalize(Vec3(-0.4f, 0.7f, -0.6f))};
+            .TowardLight = glm::normalize(Vec3(0.1f, 0.65f, -0.75f))};
 }
 
 /// Hands nodes to the two passes, and ends a run in one whenever the other, or another clip, comes next.

@@ -14,9 +14,11 @@ using namespace Kit;
 
 namespace {
 
-constexpr float kBarWidth = 984, kBarHeight = 246, kBarPitch = 264;
+constexpr float kBarWidth = 984, kBarHeight = 264, kBarPitch = 276;
 /// A bar's button stands at its right end, and all else to the left of that.
 constexpr float kButtonRoom = 234;
+/// A bar sets its caption in size 55, which this brings to the size of the other texts.
+constexpr float kCaptionZoom = 72.f / 55;
 
 // In the order of SpotOfferTypes.
 constexpr const char* kOfferSprites[] = {"offer_noads", "offer_hero", "offer_gift",    "offer_video", "offer_gacha",
@@ -53,9 +55,10 @@ SpotOfferBar& AddBar(Node& list, int index) {
     bar.BarBGTransform = strip.Transform();
 
     Node& content = Group(items, "Content", At::Fill(54, 36, kButtonRoom, 30));
-    bar.BarText = Label(content, "Caption", "", At::Centre(0, 18, kBarWidth - 54 - kButtonRoom, 126));
+    bar.BarText = Label(content, "Caption", "", At::Centre(0, 18, (kBarWidth - 54 - kButtonRoom) / kCaptionZoom, 126));
+    bar.BarText->Owner().SetLocalScale(Vec3(kCaptionZoom));
     bar.TickedImg = Icon(content, "icon_tick", At::Fill(), 9).Owner();
-    bar.CoinPrice = Digits(content, "Price", At::Right(6, 18, 240, 72), 4, TextAlignment::Right);
+    bar.CoinPrice = Digits(content, "Price", At::BottomLeft(0, 6, 240, 72), 4, TextAlignment::Left);
     bar.CoinPrice->EndingSprite = Sprite::Named("icon_coin");
     bar.MissionObjectiveDisplay = Digits(content, "Objective", At::BottomLeft(6, 6, 300, 48), 3, TextAlignment::Left);
     bar.MissionTimerHolder = Group(content, "Timer", At::BottomRight(6, 6, 300, 48));

@@ -18,7 +18,7 @@ Camera& AddCamera(Node& parent, Vec3 focus, float pitchDegrees, float size, cons
 
 Light& AddSun(Node& parent, const Color& colour) {
     Node& node = parent.AddChild("Sun");
-    node.SetLocalRotation(Euler({42, 28, 0}));
+    node.SetLocalRotation(Euler({36, 4, 0}));
     auto& sun = node.Add<Light>();
     sun.Color = colour;
     return sun;
