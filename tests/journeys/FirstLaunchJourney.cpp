@@ -1,0 +1,134 @@
+#include "engine/core/Time.h"
+#include "journeys/Journey.h"
+
+namespace {
+
+constexpr Vec2 kLow{0.5f, 0.9f};
+constexpr Vec2 kJustTooHigh{0.5f, 0.73f};
+
+class FirstLaunch : public Journey {
+protected:
+    void StartTutorial() {
+        Launch();
+        EXPECT_EQ(State().Screen, "LoadingScreen");
+        const std::string subtitle = State().FindText("Subtitle")->Value;
+        AwaitScreen("HomeScreen");
+        EXPECT_EQ(State().FindText("Subtitle")->Value, subtitle);
+        Inspect("home");
+        Game().Tap({0.5f, 0.5f});
+        AwaitScreen("GameScreen");
+    }
+
+    void AwaitText(std::string_view text) {
+        ASSERT_TRUE(WaitUntil([&](const DriverState& state) { return state.ShowsText(text); })) << text;
+    }
+
+    void AwaitSlowMotion() {
+        for (int frame = 0; Time::Scale() > 0.5f; ++frame) {
+            ASSERT_LT(frame, 600);
+            Game().RunFrame();
+        }
+    }
+
+    /// Does what the screen says, and nothing else, up to the part that the player runs alone.
+    void FollowLessons(const std::function<void()>& tap) {
+        const auto atStop = [&](std::string_view prompt) {
+            AwaitText(prompt);
+            Game().Wait(0.5);
+            Inspect(prompt);
+            tap();
+        };
+        const auto inSlowZones = [&](int count) {
+            for (int zone = 0; zone < count; ++zone) {
+                AwaitSlowMotion();
+                tap();
+                Game().RunFrame();
+            }
+        };
+        atStop("Tap to turn");
+        inSlowZones(1);
+        atStop("Tap to jump");
+        inSlowZones(3);
+        atStop("Tap twice to jump further");
+        atStop("Tap twice to jump further");
+        inSlowZones(4);
+        EXPECT_EQ(State().Run.Score, 6);
+    }
+};
+
+TEST_F(FirstLaunch, LeadsThroughTheTutorialAndTheFirstGiftAndIsRemembered) {
+    StartTutorial();
+    EXPECT_FALSE(State().FindButton("Pause"));
+    FollowLessons([&] { Game().Tap(kLow); });
+    Game().SetAutoplay(true);
+    ASSERT_TRUE(WaitUntil([](const DriverState& state) { return !state.Run.Tutorial; }, 20));
+    EXPECT_TRUE(State().ShowsText("Well done. Now run!"));
+    EXPECT_TRUE(State().FindButton("Pause"));
+
+    Game().SetAutoplay(false);
+    Click("Decline");
+    AwaitScreen("ScoreCardScreen");
+    const DriverState card = State();
+    EXPECT_TRUE(card.ShowsText("New best!") && card.ShowsText("Free gift"));
+    EXPECT_FALSE(card.FindButton("Offer1") || card.FindButton("Home"));
+    Game().Back();
+    Game().Wait(1);
+    EXPECT_EQ(State().Screen, "ScoreCardScreen");
+    Inspect("first-score-card");
+
+    Click("Offer0");
+    AwaitPanel("RewardPopup");
+    const int64_t coins = State().Coins;
+    EXPECT_GE(coins, card.Coins + 10);
+    Click("OK");
+    Click("Home");
+    AwaitScreen("HomeScreen");
+
+    Launch();
+    AwaitScreen("HomeScreen");
+    EXPECT_EQ(State().Coins, coins);
+    Click("Play");
+    Click("Decline");
+    AwaitScreen("ScoreCardScreen");
+    EXPECT_TRUE(State().ShowsText("Best " + std::to_string(card.Run.Score)));
+}
+
+TEST_F(FirstLaunch, TheSpaceBarPlaysTheTutorialWhereverTheMouseRests) {
+    StartTutorial();
+    Game().Move({0.5f, 0.1f});
+    FollowLessons([&] { Game().Press(Key::Other); });
+}
+
+TEST_F(FirstLaunch, AStopHoldsUntilALowTapAndADeathRepeatsTheLesson) {
+    StartTutorial();
+    AwaitText("Tap to turn");
+    Game().Tap(kJustTooHigh);
+    Game().Back();
+    Game().SetInBackground(true);
+    Game().SetInBackground(false);
+    Game().Wait(5);
+    EXPECT_TRUE(State().ShowsText("Tap to turn"));
+    EXPECT_TRUE(State().Panels.empty());
+
+    // Missing the next corner leads back to the start.
+    Game().Tap(kLow);
+    AwaitText("Try again!");
+    EXPECT_EQ(State().Run.Segment, 0);
+
+    // Missing the corner after the double jump repeats both of its stops.
+    Game().SetAutoplay(true);
+    ASSERT_TRUE(WaitUntil([](const DriverState& state) { return state.Run.Segment == 4; }, 20));
+    AwaitText("Tap twice to jump further");
+    Game().SetAutoplay(false);
+    for (int attempt = 0; attempt < 2; ++attempt) {
+        for (int stop = 0; stop < 2; ++stop) {
+            AwaitText("Tap twice to jump further");
+            Game().Tap(kLow);
+        }
+        AwaitText("Try again!");
+        EXPECT_EQ(State().Run.Segment, 4);
+        EXPECT_TRUE(State().Panels.empty());
+    }
+}
+
+}  // namespace
