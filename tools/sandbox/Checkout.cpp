@@ -59,7 +59,7 @@ Reply Page(const std::string& content) {
 
 const char* ChannelTitle(const std::string& channel) {
     if (channel == "paypal") return "PayPal";
-    return channel == "cash_app" ? "Cash App" : "a card";
+    return channel == "cash_app" ? "Cash App" : "credit card";
 }
 
 std::string AmountText(const Order& order) {

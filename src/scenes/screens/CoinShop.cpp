@@ -12,7 +12,7 @@ namespace {
 
 constexpr int kPacks = 4;
 constexpr int kColumns = 2;
-constexpr Vec2 kCardSize{390, 528};
+constexpr Vec2 kCardSize{390, 564};
 constexpr float kGap = 24;
 
 void BuildPack(Node& frame, int index) {
@@ -27,12 +27,12 @@ void BuildPack(Node& frame, int index) {
     card.Button.OnClick.Subscribe(purchase, [&purchase] { purchase.Onclicked(); });
 
     Picture(card.Face, "Rays", "rays", At::Centre(0, 6, 324, 324)).Color = Color(Vec3(Palette::kGold), 0.3f);
-    Icon(card.Face, Format("icon_coins_{0}", index + 1), At::Centre(0, 12, 0, 0), 8);
+    Icon(card.Face, Format("icon_coins_{0}", index + 1), At::Centre(0, 6, 0, 0), 8);
     purchase.CoinAmount = Label(card.Face, "CoinAmount", "", At::TopBand(12, 108), kTitle.In(Palette::kGold));
 
     Node& tag = Picture(card.Face, "Tag", "button_green", At::BottomBand(12, 120, 12)).Owner();
-    Label(tag, "Dollar", "$", At::Centre(-78, 6, 54, 84), kLight);
-    purchase.PriceTag = Label(tag, "PriceTag", "", At::Centre(48, 6, 192, 84), kLight.Left());
+    Label(tag, "Dollar", "$", At::Centre(-60, 6, 54, 84), kLight);
+    purchase.PriceTag = Label(tag, "PriceTag", "", At::Centre(54, 6, 180, 84), kLight.Left());
     purchase.PriceTag->Wrap = false;
     purchase.PriceTag->MinFontSize = 0;
 }
@@ -44,7 +44,7 @@ void BuildCoinShop(Node& overlay, GameManager&) {
     overlay.Add<BackKeyCatcher>().OnBack.Subscribe(shop, [&shop] { shop.OnBackKey(); });
     Dim(overlay);
 
-    Node& frame = Popup(overlay, {936, 1308}, "coinshop_title").Frame;
+    Node& frame = Popup(overlay, {936, 1380}, "coinshop_title").Frame;
     CloseButton(frame, [&shop] { shop.Close(); });
     for (int index = 0; index < kPacks; ++index) BuildPack(frame, index);
 }
