@@ -215,7 +215,7 @@ TEST_F(CheckoutJourney, WithoutThePaymentCentreACardIsCommittedAndThenQueriedWhe
     EXPECT_EQ(Panels(), "");
 }
 
-TEST_F(CheckoutJourney, APageThatFailsOrABrowserThatCrashesCanBeClosedAndTriedAgain) {
+TEST_F(CheckoutJourney, APageThatFailsOrABrowserThatHangsAndCrashesCanBeClosedAndTriedAgain) {
     const char* reply = R"({"status":1,"data":{"step":"webview","order_no":"1","url":"https://pay.pimlo.invalid/"}})";
     Site.Http.Script(PayCenter::kPaypalPath, Fault::Answer(200, reply));
     OpenPack();
@@ -227,6 +227,10 @@ TEST_F(CheckoutJourney, APageThatFailsOrABrowserThatCrashesCanBeClosedAndTriedAg
 
     Click("paypal");
     AwaitPage();
+    // Frames go on while the browser hangs, even with more said to it than the socket holds.
+    kill(WebBrowser::Instance().ProcessId(), SIGSTOP);
+    View().EvaluateJavaScript(std::string(4 << 20, ' '), nullptr);
+    Game().Wait(0.1);
     kill(WebBrowser::Instance().ProcessId(), SIGKILL);
     AwaitFailureNotice();
     Click("Close");
