@@ -17,7 +17,8 @@ constexpr float kGap = 24;
 
 void BuildPack(Node& frame, int index) {
     const float x = (static_cast<float>(index % kColumns) - 0.5f) * (kCardSize.x + kGap);
-    const float down = 144 + static_cast<float>(index / kColumns) * (kCardSize.y + kGap);
+    const int row = index / kColumns;
+    const float down = 144 + static_cast<float>(row) * (kCardSize.y + kGap);
     Node& slot = Group(frame, "Slot", At::Top(x, down, kCardSize.x, kCardSize.y));
     BounceIn(slot, 0.04f * static_cast<float>(index));
 
