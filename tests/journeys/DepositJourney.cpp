@@ -152,6 +152,31 @@ TEST_F(DepositJourney, TheBackKeyReachesTheShopOnlyOnceThePanelsHaveGone) {
     EXPECT_EQ(State().FindButton("Yes"), nullptr) << "The same key also reached the home screen";
 }
 
+TEST_F(DepositJourney, LeavingWithoutPayingGivesTheSelectorItsBackKeyAndALatePaymentStillUnlocks) {
+    const auto& owned = VelmoraSaveManager::Instance().Progress().OwnedCharacters;
+    CompleteAtOnce();
+    Site.Http.Script(PayCenter::kQueryPath, Fault::Hold());
+    Click("Characters");
+    for (int swipes = 0; swipes < 10 && !State().FindButton("Buy"); ++swipes) {
+        Game().Down({0.8f, 0.45f});
+        for (const float x : {0.7f, 0.5f, 0.3f}) Game().Move({x, 0.45f});
+        Game().Up();
+        Game().Wait(3);
+    }
+    Click("Buy");
+    Click("paypal");
+    AwaitRequests(PayCenter::kQueryPath);
+
+    Click("OnClose");
+    Game().Back();
+    AwaitScreen("HomeScreen");
+    EXPECT_EQ(owned.size(), 1u);
+
+    Site.Http.Release();
+    Settle();
+    EXPECT_EQ(owned.size(), 2u);
+}
+
 TEST_F(DepositJourney, ABuyerHearsOfItsOwnOfferAndOfThePlayerLeaving) {
     std::vector<std::string> heard;
     const auto buy = [&](const char* id) {
