@@ -32,6 +32,8 @@ public:
         Film(driver);
     }
 
+    ~RewindableRun() { DropEffects(); }
+
     /// Just after a turn in the middle of the corner before the row's.
     State Start() {
         State state = _start;
@@ -48,6 +50,7 @@ public:
         Input::Instance().BeginFrame();
         (_run.*&Hooks::OnUpdate)();
         state = Save(state.Frame + 1);
+        if (_run.IsOver()) throw std::logic_error("the run has ended, which can't be rewound");
         if (++_steps % 64 == 0) DropEffects();
 
         const HeroState& hero = state.Hero;
@@ -204,6 +207,7 @@ TEST_P(FairnessSoak, EveryPatternHasAWayThrough) {
         fmt::print("Pattern {:2}:", index + 1);
         for (const auto& [frames, cases] : windows) fmt::print("  {} x {:.3f} s", cases, frames / 60.0);
         fmt::print("\n");
+        std::fflush(stdout);
         EXPECT_GE(windows.begin()->first, kFairWindow) << "pattern " << index + 1;
     }
 }
