@@ -104,6 +104,8 @@ void WebTransfer::SetConnectionOptions(bool loopbackOnly) {
     curl_easy_setopt(_handle, CURLOPT_MAXREDIRS, kMaxRedirects);
     curl_easy_setopt(_handle, CURLOPT_SSL_VERIFYPEER, 1L);
     curl_easy_setopt(_handle, CURLOPT_SSL_VERIFYHOST, 2L);
+    // The bundle is parsed whole, which takes three frames; from the folder only the authority in question is read.
+    if (curl_version_info(CURLVERSION_NOW)->capath) curl_easy_setopt(_handle, CURLOPT_CAINFO, nullptr);
     curl_easy_setopt(_handle, CURLOPT_BUFFERSIZE, kReceiveBufferSize);
     // Otherwise ending a transfer would wait for a name lookup that hangs, and the frame with it.
     curl_easy_setopt(_handle, CURLOPT_QUICK_EXIT, 1L);
