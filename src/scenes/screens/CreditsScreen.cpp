@@ -69,7 +69,7 @@ private:
 void FillList(ScrollView& view) {
     Node& content = view.Content->Owner();
     CreditsList list(content);
-    list.Next(48);
+    list.Next(156);
     Node& logo = Icon(content, "logo", list.Next(384)).Owner();
     for (const Vec2 spot : {Vec2(-330, 132), Vec2(-30, 150), Vec2(342, 96), Vec2(150, -96)}) {
         Icon(logo, "sparkle", At::Centre(spot.x, spot.y, 0, 0)).Owner().Add<BlingScript>();
@@ -99,7 +99,7 @@ void BuildCreditsScreen(Node& screen, GameManager& /*game*/) {
     Dim(screen);
     Node& frame = Popup(screen, {1002, 1560}, "options_label_creds").Frame;
     ScrollView& view = Scroll(frame, "List", At::Fill(54, 60, 54, 114), 0);
-    view.AutoScrollSpeed = 90;
+    view.AutoScrollSpeed = 60;
     FillList(view);
     CloseButton(frame, [&credits] { credits.GoBack(); });
 }

@@ -15,11 +15,11 @@ using namespace Kit;
 namespace {
 
 void AddNameplate(Node& result, PimloGacha& gacha) {
-    Node& plate = Group(result, "Nameplate", At::Centre(0, -480, 840, 264));
+    Node& plate = Group(result, "Nameplate", At::Centre(0, -570, 780, 240));
     BounceIn(plate);
     Picture(plate, "Plate", "panel_dark", At::Fill());
-    gacha.CatName = Label(plate, "Name", "", At::TopBand(24, 144, 36), kTitle.Sized(120));
-    gacha.CatOwned = Label(plate, "Owned", "", At::BottomBand(30, 78, 36), kLight.In(Palette::kGold));
+    gacha.CatName = Label(plate, "Name", "", At::TopBand(12, 144, 36), kTitle.Sized(120));
+    gacha.CatOwned = Label(plate, "Owned", "", At::BottomBand(24, 78, 36), kLight.In(Palette::kGold));
 }
 
 void AddButtons(Node& result, PimloGacha& gacha) {

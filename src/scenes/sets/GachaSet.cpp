@@ -14,13 +14,13 @@ namespace {
 // The door's clip, in seconds.
 constexpr float kTorchesAt = 0.3f, kOpensAt = 0.7f, kLeapsAt = 1.35f, kLandsAt = 1.8f, kEndsAt = 2.1f;
 constexpr float kRewindSeconds = 0.15f;
-constexpr float kOpenAngle = 100;
+constexpr float kOpenAngle = 110;
 
 const Color kFog = Rgb(0x293a2e);
 const Color kNight = Rgb(0x7166aa), kFirelight = Rgb(0x8f7fa0), kDaylight = Rgb(0xa8a0b0);
 
 // The character waits behind the door, and lands on a pedestal before it.
-const Vec3 kInside{0, 0, 1.6f}, kApex{0, 2, -3}, kLanding{0, -1.2f, -7.5f};
+const Vec3 kInside{0, 0, 1.6f}, kApex{0, 2, -3}, kLanding{0, -1.4f, -7};
 constexpr float kShownScale = 1.4f;
 
 struct Parts {
@@ -38,8 +38,8 @@ struct Parts {
 
 void SwingLeaves(Clip& clip, const Parts& parts, const Curve<float>& angle) {
     clip.Animate(angle, [&left = parts.LeftLeaf, &right = parts.RightLeaf](float degrees) {
-        left.SetLocalRotation(Yaw(-degrees));
-        right.SetLocalRotation(Yaw(degrees));
+        left.SetLocalRotation(Yaw(degrees));
+        right.SetLocalRotation(Yaw(-degrees));
     });
 }
 
@@ -105,7 +105,7 @@ std::vector<Node*> AddSurroundings(Node& set) {
     std::vector<Node*> flames;
     for (const float side : {-1.f, 1.f}) {
         AddModel(set, "Jungle/Pillar1", {side * 2.6f, -1.2f, -0.6f});
-        AddModel(set, side < 0 ? "Jungle/Peak0" : "Jungle/Peak2", {side * 7, 8, 12}, kCornerOn, 0.7f);
+        AddModel(set, side < 0 ? "Jungle/Peak0" : "Jungle/Peak2", {side * 7.5f, -3.5f, 42}, kCornerOn, 0.45f);
         flames.push_back(AddModel(set, "Jungle/Torch0", {side * 4.9f, -2.6f, -5}).FindChild("Flame"));
     }
     std::erase(flames, nullptr);
@@ -122,8 +122,8 @@ void BuildGachaSet(Node& parent, PimloGacha& gacha, Node& result) {
     script.TorchSound = AddSoundEffect(set, "CatchFire");
     script.CameraQuakeRoot = set.AddChild("Quake");
 
-    Camera& camera = AddCamera(*script.CameraQuakeRoot, {0, 1.2f, 0}, 16, 12, kFog);
-    camera.Mist = {.Top = -2.5f, .Depth = 7};
+    Camera& camera = AddCamera(*script.CameraQuakeRoot, {0, -0.6f, 0}, 16, 12.5f, kFog);
+    camera.Mist = {.Top = -2.5f, .Depth = 9};
     AddSun(set, Rgb(0x80704c));
 
     Node& door = AddModel(set, "Gacha/Door", Vec3(0), Yaw(180));
@@ -134,7 +134,7 @@ void BuildGachaSet(Node& parent, PimloGacha& gacha, Node& result) {
                       *Handle(door.FindDescendant("Left")),
                       *Handle(door.FindDescendant("Right")),
                       character,
-                      AddSunburst(set, camera, kLanding + Vec3(0, 2.2f, 2.2f), 15, Rgb(0xffe080, 0.6f)),
+                      AddSunburst(set, camera, kLanding + Vec3(0, 2.2f, 2.2f), 15, Rgb(0xffc860, 0.4f)),
                       result,
                       AddSurroundings(set),
                       sparkles,

@@ -9,20 +9,16 @@ using namespace SetPieces;
 
 namespace {
 
-constexpr float kSlotSpace = 4.2f;
+constexpr float kSlotSpace = 4.4f;
 constexpr float kPitch = 14;
 
-struct Decor {
-    const char* Model;
-    Vec3 Position;
-    float Haze;
-};
+constexpr float kDecorScale = 0.6f;
+constexpr float kDecorHaze = 0.45f;
 
-/// One period of the background.
-constexpr Decor kSkyline[] = {
-    {"Jungle/Peak1", {-4.6f, 3.5f, 4}, 0.72f},   {"Jungle/Torch0", {4.6f, -1.4f, -4}, 0.5f},
-    {"Jungle/Peak0", {8.5f, 4.5f, 6}, 0.76f},    {"Jungle/Peak2", {14, 2, 5}, 0.74f},
-    {"Jungle/Torch1", {11.5f, -2.4f, -4}, 0.5f}, {"Jungle/Pillar1", {1, -1.5f, 8}, 0.8f},
+/// One period of the background. It stands low, where the mist is, and far enough back to show above the carousel.
+constexpr std::pair<const char*, Vec3> kSkyline[] = {
+    {"Jungle/Peak1", {-4.6f, -4.2f, 12}}, {"Jungle/Peak0", {4.8f, -3, 10}},   {"Jungle/Torch0", {0.8f, -4, 0}},
+    {"Jungle/Peak2", {9.5f, -4, 14}},     {"Jungle/Torch1", {12.5f, -4, 4}}, {"Jungle/Peak0", {16, -3.5f, 8}},
 };
 
 void BuildSlot(Node& slot) {
@@ -31,7 +27,7 @@ void BuildSlot(Node& slot) {
     auto& element = slot.Add<PimloShopElement>();
     element.CharacterRoot = slot.AddChild("CharacterRoot");
     element.CharacterRoot->SetLocalRotation(Yaw(160));
-    element.Lock = AddSprite(slot, "icon_lock", {0, 1.5f, -2.4f}, 1.6f).Owner();
+    element.Lock = AddSprite(slot, "icon_lock", {0, 0.9f, -2.4f}, 1.3f).Owner();
 }
 
 // The selector moves the background against the carousel; in a mirror that becomes a slower drift along with it.
@@ -41,8 +37,9 @@ Node& AddBackground(Node& set) {
     Node& background = mirror.AddChild("Background");
     for (const float period : {-2.f, -1.f, 0.f}) {
         const Vec3 shift = kAxisX * (period * PimloSelector::kBackgroundPeriod);
-        for (const Decor& decor : kSkyline)
-            AddModel(background, decor.Model, decor.Position + shift, kCornerOn, decor.Haze);
+        for (const auto& [model, position] : kSkyline) {
+AddModel(background, model, position + shift, kCornerOn, kDecorHaze).SetLocalScale(Vec3(kDecorScale));
+}
     }
     return background;
 }
@@ -54,8 +51,8 @@ void BuildSelectorSet(Node& parent, PimloSelector& selector) {
     Node& set = parent.AddChild("SelectorSet");
     set.SetActive(false);
 
-    Camera& camera = AddCamera(set, {0, 1, 10}, kPitch, 10, Rgb(0x5a3a9c));
-    camera.Mist = {.Top = -2, .Depth = 7};
+    Camera& camera = AddCamera(set, {0, 0.4f, 10}, kPitch, 10.5f, Rgb(0x5a3a9c));
+    camera.Mist = {.Top = -2.5f, .Depth = 9};
     AddSun(set, Rgb(0xc8b474));
     AddSunburst(set, camera, {0, -0.6f, 21}, 17, Rgb(0xc38af5, 0.4f));
 
