@@ -1,3 +1,5 @@
+#include <algorithm>
+
 #include "engine/core/Resources.h"
 #include "engine/render/Camera.h"
 #include "engine/render/Model.h"

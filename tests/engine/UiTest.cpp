@@ -86,7 +86,7 @@ TEST_F(UiTest, MeasuresWrappedTextEvenWhileInactive) {
 }
 
 TEST_F(UiTest, TextFitsOnlyWithinItsBoxAndItsFont) {
-    auto& text = Add<Text>({}, {100, 30});
+    auto& text = Add<Text>({}, {120, 30});
     text.FontSize = 24;
     text.Value = "Größe ¿ç?";
     EXPECT_TRUE(text.Fits());

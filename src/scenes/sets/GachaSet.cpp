@@ -122,7 +122,7 @@ void BuildGachaSet(Node& parent, PimloGacha& gacha, Node& result) {
     script.TorchSound = AddSoundEffect(set, "CatchFire");
     script.CameraQuakeRoot = set.AddChild("Quake");
 
-    Camera& camera = AddCamera(*script.CameraQuakeRoot, {0, -0.6f, 0}, 16, 12.5f, kFog);
+    Camera& camera = AddCamera(*script.CameraQuakeRoot, {0, -0.1f, 0}, 16, 12.8f, kFog);
     camera.Mist = {.Top = -2.5f, .Depth = 9};
     AddSun(set, Rgb(0x80704c));
 

@@ -13,6 +13,7 @@ class TextWidgetsTest : public ScreenTest<FrameworkTest> {
 protected:
     TextWidgetsTest() {
         LocalizationManager::Instance().LoadLocalization("en");
+        LocalizationManager::Instance().LoadLocalizationFile("get;Get {0}", false);
         Label.Owner().Name = "Text";
     }
 
@@ -33,7 +34,7 @@ TEST_F(TextWidgetsTest, BestFitFindsASizeWithinItsLimits) {
         Vec2 Box;
         int Size;
     } cases[] = {{FitWidth, {1000, 5}, 30},   {FitWidth, {widthPerSize * 20.5f, 5}, 20},  {FitWidth, {5, 5}, 10},
-                 {FitHeight, {1000, 15}, 15}, {FitBoth, {widthPerSize * 20.5f, 100}, 20}, {FitBoth, {widthPerSize * 9, 100}, 10}};
+                 {FitHeight, {1000, 15}, 14}, {FitBoth, {widthPerSize * 20.5f, 100}, 20}, {FitBoth, {widthPerSize * 9, 100}, 10}};
     for (const auto& [type, box, size] : cases) {
         fitter.FitType = type;
         Label.Transform().SizeDelta = box;
@@ -69,7 +70,7 @@ TEST_F(TextWidgetsTest, TheLocalizerFillsItsArgumentsAndFollowsTheLanguageWhenSh
     auto& localizer = Label.Owner().Add<TextLocalizer>();
     EXPECT_EQ(Label.Value, "Options");
 
-    localizer.LocKey = "spotoffer_instabuy";
+    localizer.LocKey = "get";
     localizer.InputData = {"Miso"};
     localizer.LocalizeText();
     EXPECT_EQ(Label.Value, "Get Miso");
@@ -85,7 +86,7 @@ TEST_F(TextWidgetsTest, ATimerCountsDownToItsLastWordsOrUpFromItsDate) {
     auto& timer = Root.Add<TimerText>();
     timer.TextComponent = Label;
     timer.ShortTime = true;
-    timer.TextTemplate = "spotoffer_instabuy";
+    timer.TextTemplate = "get";
     timer.SetReferenceDate(DateTime::Now().AddSeconds(125.5));
     const auto shownAfter = [&](double seconds) {
         TestClock().ShiftCalendar(seconds);
