@@ -151,7 +151,13 @@ void Driver::SaveScreenshot(const std::string& path) {
 void Driver::Listen(const std::string& path, double seconds) {
     AudioSystem::Instance().StartRecording();
     Wait(seconds);
-    AudioSystem::Instance().StopRecording().SaveWav(path);
+    AudioClip mix = AudioSystem::Instance().StopRecording();
+    if (_game->IsInBackground()) {
+        // No frame has run, so nothing was mixed.
+        const long frames = std::lround(seconds * mix.SampleRate());
+        mix = AudioClip(std::vector<int16_t>(frames * mix.Channels()), mix.Channels(), mix.SampleRate());
+    }
+    mix.SaveWav(path);
 }
 
 DriverState Driver::State() {

@@ -1,22 +1,13 @@
 #include "engine/render/gl/GlWindow.h"
 
-#include <algorithm>
 #include <stdexcept>
-#include <string_view>
 
 #include <SDL.h>
 #include <fmt/core.h>
 
 namespace {
 
-constexpr std::string_view kOffscreenDriver = "offscreen";
 constexpr const char* kNoDisplay = "No display was found. Start the game from a desktop session, or set DISPLAY.";
-
-/// SDL falls back to a driver without a screen, where the game would run unseen.
-bool FellBackToNoScreen() {
-    const std::string_view driver = SDL_GetCurrentVideoDriver();
-    return (driver == kOffscreenDriver || driver == "dummy") && !SDL_GetHint(SDL_HINT_VIDEODRIVER);
-}
 
 }  // namespace
 
@@ -31,8 +22,10 @@ GlWindow::~GlWindow() {
 }
 
 std::unique_ptr<GlWindow> GlWindow::Open(const char* title, int width, int height) {
+    // Left to itself, SDL would fall back to a driver without a screen, where the game would run unseen.
+    SDL_SetHintWithPriority(SDL_HINT_VIDEODRIVER, SDL_getenv("WAYLAND_DISPLAY") ? "x11,wayland" : "x11",
+                            SDL_HINT_DEFAULT);
     std::unique_ptr<GlWindow> window(new GlWindow);
-    if (FellBackToNoScreen()) throw std::runtime_error(kNoDisplay);
 
     // On a small desktop the window shrinks and keeps its shape.
     if (SDL_Rect desktop; SDL_GetDisplayUsableBounds(0, &desktop) == 0 && desktop.h < height) {
@@ -45,7 +38,7 @@ std::unique_ptr<GlWindow> GlWindow::Open(const char* title, int width, int heigh
 }
 
 std::unique_ptr<GlWindow> GlWindow::OpenOffscreen() {
-    SDL_SetHintWithPriority(SDL_HINT_VIDEODRIVER, kOffscreenDriver.data(), SDL_HINT_OVERRIDE);
+    SDL_SetHintWithPriority(SDL_HINT_VIDEODRIVER, "offscreen", SDL_HINT_OVERRIDE);
     // Nobody polls this window's events, so a signal must end the process as usual.
     SDL_SetHint(SDL_HINT_NO_SIGNAL_HANDLERS, "1");
     std::unique_ptr<GlWindow> window(new GlWindow);

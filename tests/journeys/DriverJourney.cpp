@@ -1,0 +1,62 @@
+#include <gmock/gmock.h>
+
+#include "drive/Commands.h"
+#include "engine/audio/AudioClip.h"
+#include "engine/core/Bytes.h"
+#include "engine/host/Host.h"
+#include "journeys/Journey.h"
+#include "support/Listening.h"
+
+using testing::ElementsAre;
+using testing::HasSubstr;
+using testing::StartsWith;
+
+namespace {
+
+class DriverJourney : public Journey {
+protected:
+    void Run(std::initializer_list<std::string> commands) {
+        for (const std::string& command : commands) EXPECT_EQ(RunCommand(Game(), command), R"({"ok":true})") << command;
+    }
+};
+
+TEST_F(DriverJourney, TheSameSeedAndCommandsGiveTheSamePixels) {
+    const auto play = [&](std::uint64_t seed) {
+        const TempFolder data;
+        Options = {.DataFolder = data.Path(), .Seed = seed, .PrintsLog = false};
+        LaunchAsRegular();
+        Run({"click Play", "autoplay on", "wait 6", "shot " + Data / "shot.png"});
+        return ReadFile(Data / "shot.png").value();
+    };
+    const Bytes first = play(7);
+    EXPECT_TRUE(play(7) == first);
+    EXPECT_FALSE(play(8) == first);
+}
+
+TEST_F(DriverJourney, AnswersWhatItCannotDoWithAnErrorAndGoesOn) {
+    LaunchAsRegular();
+    for (const char* command : {"jump", "wait", "wait -1", "wait nan", "tap 0.5", "tap 2 0", "click Resume",
+                                "type hello", "shot /nonexistent/shot.png", "listen", "click \xFF"}) {
+        EXPECT_THAT(RunCommand(Game(), command), StartsWith(R"({"ok":false,"error":")")) << command;
+    }
+    EXPECT_THAT(RunCommand(Game(), "state"), StartsWith(R"({"ok":true,"screen":"HomeScreen")"));
+}
+
+TEST_F(DriverJourney, TheBackgroundIsSilentAndOnlyWebAndMailAddressesOpen) {
+    LaunchAsRegular();
+    const auto listen = [&] {
+        Run({"listen " + Data / "mix.wav" + " 0.5"});
+        return Listening::Loudness(*AudioClip::Decode(ReadFile(Data / "mix.wav").value()));
+    };
+    EXPECT_GT(listen(), 0.01f);
+    Run({"background"});
+    EXPECT_THAT(RunCommand(Game(), "tap 0.5 0.5"), HasSubstr("background"));
+    EXPECT_LT(listen(), Listening::kSilence);
+    Run({"foreground"});
+
+    for (const char* url : {"file:///etc/passwd", "--help", "HTTPS://pimlo.invalid/", "javascript:1"})
+        Host::Instance().OpenUrl(url);
+    EXPECT_THAT(State().Urls, ElementsAre("HTTPS://pimlo.invalid/"));
+}
+
+}  // namespace

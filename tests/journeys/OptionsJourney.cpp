@@ -1,0 +1,162 @@
+#include <gmock/gmock.h>
+
+#include "engine/audio/AudioSystem.h"
+#include "framework/localization/LocalizationManager.h"
+#include "game/GameManager.h"
+#include "game/MenuTransitionsController.h"
+#include "journeys/Journey.h"
+#include "sdk/save/VelmoraSaveManager.h"
+#include "support/Listening.h"
+
+using testing::ElementsAre;
+using testing::StartsWith;
+
+namespace {
+
+class OptionsJourney : public Journey {
+protected:
+    void OpenOptions() {
+        Click("Options");
+        AwaitScreen("OptionsScreen");
+        Game().Wait(0.5);
+    }
+
+    /// Of the mix, while the player presses a button that leads nowhere.
+    float Loudness() {
+        Game().Wait(1.5);
+        AudioSystem::Instance().StartRecording();
+        Game().Click("Support");
+        Game().Wait(0.5);
+        return Listening::Loudness(AudioSystem::Instance().StopRecording());
+    }
+
+    int SwitchesThatShow(const std::string& state) {
+        return std::ranges::count(State().Texts, state, &DriverState::Text::Value);
+    }
+
+    void ChooseLanguage(const std::string& code) {
+        const LocalizationManager& localization = LocalizationManager::Instance();
+        const std::vector<std::string> names = localization.LanguagesNamesList();
+        Click("Language" +
+              std::to_string(std::ranges::find(names, localization.GetLanguageNativeName(code)) - names.begin()));
+        Game().Wait(0.5);
+    }
+};
+
+TEST_F(OptionsJourney, TheSwitchesActAtOnceAndSurviveARestart) {
+    LaunchAsRegular();
+    OpenOptions();
+    Click("Sound");
+    EXPECT_GT(Loudness(), 0.01f) << "the music plays on";
+    Click("Music");
+    EXPECT_LT(Loudness(), Listening::kSilence);
+    Click("Notifications");
+
+    Launch();
+    OpenOptions();
+    EXPECT_EQ(SwitchesThatShow("Off"), 3);
+    Inspect("options-off");
+    EXPECT_LT(Loudness(), Listening::kSilence);
+    Click("Sound");
+    EXPECT_GT(Loudness(), 0.001f) << "the click alone";
+    EXPECT_EQ(SwitchesThatShow("On"), 1);
+}
+
+TEST_F(OptionsJourney, EachLanguageCanBeChosenAndFitsEveryMenuAtEveryShape) {
+    const struct {
+        const char* Code;
+        int Width, Height;
+        const char *Music, *Heroes;
+    } languages[] = {{"de", 540, 960, "Musik", "Helden"},
+                     {"es", 540, 1170, "Música", "Héroes"},
+                     {"fr", 540, 960, "Musique", "Héros"},
+                     {"it", 720, 960, "Musica", "Eroi"},
+                     {"en", 540, 1170, "Music", "Heroes"}};
+    for (const auto& [code, width, height, music, heroes] : languages) {
+        const std::string suffix = std::string("-") + code;
+        Options.Width = width;
+        Options.Height = height;
+        LaunchAsRegular([](VelmoraGameSaveContainer& save) { save.CurrencyAmount = 900; });
+        OpenOptions();
+        Click("Language");
+        Game().Wait(0.5);
+        Inspect("languages" + suffix);
+        EXPECT_EQ(std::ranges::count(State().Buttons, false, &DriverState::Button::Enabled), 1) << "the current one";
+        ChooseLanguage(code);
+        EXPECT_TRUE(State().ShowsText(music)) << code;
+        Inspect("options" + suffix);
+
+        Click("Credits");
+        for (int page = 0; page < 3; ++page) {
+            Game().Wait(8);
+            Inspect("credits" + suffix);
+        }
+        Click("Close");
+        Click("Characters");
+        Game().Wait(0.8);
+        Inspect("selector-passing" + suffix);
+        Game().Wait(2);
+        EXPECT_TRUE(State().ShowsText(heroes)) << code;
+        Inspect("selector" + suffix);
+        Click("Gacha");
+        Game().Wait(3.5);
+        Inspect("gacha" + suffix);
+    }
+}
+
+TEST_F(OptionsJourney, OpenedOnTheLanguagePageAChoiceLeadsStraightHome) {
+    LaunchAsRegular();
+    GameManager::Instance().MenuController->GoToOptionsMenu(false);
+    ChooseLanguage("fr");
+    AwaitScreen("HomeScreen");
+
+    OpenOptions();
+    EXPECT_TRUE(State().ShowsText("Français"));
+    Click("Language");
+    Click("Back");
+    Click("Close");
+    AwaitScreen("HomeScreen");
+}
+
+TEST_F(OptionsJourney, RestoreEndsWithItsMessageAndTheLinksOpenTheirAddresses) {
+    LaunchAsRegular();
+    OpenOptions();
+    EXPECT_FALSE(State().FindButton("RemoveAds")->Enabled);
+    Click("Support");
+    Click("Privacy");
+    State();
+    EXPECT_THAT(Urls, ElementsAre(StartsWith("mailto:support@pimlo.invalid"), "https://pimlo.games.invalid/privacy/"));
+
+    Click("Restore");
+    AwaitPanel("MessagePopup");
+    EXPECT_TRUE(State().ShowsText(Localize("restore_nopurchase")));
+    Game().Back();
+    Game().Wait(1);
+    EXPECT_EQ(State().Screen, "OptionsScreen") << "one key closes one thing";
+    EXPECT_FALSE(State().ShowsPanel("MessagePopup"));
+    Game().Back();
+    AwaitScreen("HomeScreen");
+}
+
+TEST_F(OptionsJourney, TheCreditsScrollByThemselvesAndByHandAndReturn) {
+    LaunchAsRegular();
+    OpenOptions();
+    Click("Credits");
+    AwaitScreen("CreditsScreen");
+    Game().Wait(0.5);
+    Inspect("credits");
+    EXPECT_FALSE(State().ShowsText("DejaVu Sans"));
+    EXPECT_TRUE(WaitUntil([](const DriverState& state) { return state.ShowsText("DejaVu Sans"); }, 30));
+
+    Game().Down({0.5f, 0.2f});
+    Game().Move({0.5f, 0.85f});
+    Game().Up();
+    Game().Wait(1);
+    EXPECT_TRUE(State().FindText("Version"));
+    Game().Back();
+    AwaitScreen("HomeScreen");
+    Game().Wait(1);
+    EXPECT_THAT(State().Panels, ElementsAre());
+}
+
+}  // namespace

@@ -1,0 +1,25 @@
+#pragma once
+
+#include <cstdint>
+
+struct _XDisplay;
+
+/// A hand on the real mouse and keyboard of the X display that DISPLAY names, and an eye on its pixels.
+/// Points are pixels from the centre of the display, with Y down.
+class RemoteControl {
+public:
+    RemoteControl();
+    ~RemoteControl();
+    RemoteControl(const RemoteControl&) = delete;
+    RemoteControl& operator=(const RemoteControl&) = delete;
+
+    void Click(int x, int y);
+    /// By its X name, such as "Escape".
+    void Press(const char* key);
+    /// 0xRRGGBB.
+    std::uint32_t Pixel(int x, int y) const;
+
+private:
+    _XDisplay* _display;
+    int _centreX = 0, _centreY = 0;
+};
