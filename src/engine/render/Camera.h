@@ -15,6 +15,8 @@ struct Mist {
     float Depth = 0;
     /// The share of the view's height, from the bottom, across which all fades out; 0 for none.
     float Band = 0;
+    /// The share of the view's height that lies below the band, wholly hidden.
+    float Floor = 0;
 };
 
 /// An orthographic camera that looks along its node's +Z, with +X to its right.

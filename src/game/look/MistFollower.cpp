@@ -1,5 +1,7 @@
 #include "game/look/MistFollower.h"
 
+#include <algorithm>
+
 #include "engine/core/Time.h"
 #include "engine/render/Camera.h"
 #include "game/run/GamePlayScript.h"
@@ -10,10 +12,17 @@ namespace {
 constexpr float kClearance = 0.5f;
 /// The share of the way that the mist sinks in a second.
 constexpr float kPace = 1.5f;
+/// How far above its first block's origin a new segment may show anything.
+constexpr float kSegmentHeadroom = 8;
 
 }  // namespace
 
 void MistFollower::OnUpdate() {
+    FollowDepth();
+    CoverTrackEnd();
+}
+
+void MistFollower::FollowDepth() {
     const HeroState& hero = Run->Hero();
     float& top = Run->Cam->Mist.Top;
     if (hero._playerCurrentSegment == 0) {
@@ -24,4 +33,12 @@ void MistFollower::OnUpdate() {
         _trackLevel = hero._currentBlock->Segment->EndPosition.y;
     }
     top = Lerp(top, _trackLevel - kClearance, kPace * Time::Delta());
+}
+
+// Only a tall screen that is zoomed out ever sees that far.
+void MistFollower::CoverTrackEnd() {
+    if (Run->LevelSegments.empty()) return;
+    const Vec3 end = Run->LevelSegments.back()->EndPosition + kAxisY * kSegmentHeadroom;
+    float& floor = Run->Cam->Mist.Floor;
+    floor = std::max(Run->Cam->WorldToViewport(end).y, Lerp(floor, 0.f, kPace * Time::Delta()));
 }

@@ -17,7 +17,7 @@ namespace {
 const Vec3 kSunAngles{52, -155, 0};
 
 constexpr float kMistDepth = 13;
-/// The share of the view, from its bottom, in which new track appears unseen.
+/// The share of the view, from its bottom, out of which the track comes.
 constexpr float kMistBand = 0.1f;
 constexpr int kLavaFrames = 4;
 
