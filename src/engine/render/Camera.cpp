@@ -47,9 +47,9 @@ void Camera::AddLight(MeshView& view) const {
 
 void Camera::AddMist(MeshView& view) const {
     view.MistColor = Mist.Material ? Mist.Material->Color : Background;
-    const Vec2 byDepth = Mist.Depth > 0 ? Vec2(-1, Mist.Top - view.Origin.y) / Mist.Depth : Vec2(0);
+    const Vec3 byDepth = Mist.Depth > 0 ? Vec3(-1, Mist.Rise, Mist.Top - view.Origin.y) / Mist.Depth : Vec3(0);
     const float bandInClipSpace = 2 * Mist.Band;
-    const Vec2 byBand = Mist.Band > 0 ? Vec2(-1, bandInClipSpace + 2 * Mist.Floor - 1) / bandInClipSpace : Vec2(0);
+    const Vec3 byBand = Mist.Band > 0 ? Vec3(0, -1, bandInClipSpace + 2 * Mist.Floor - 1) / bandInClipSpace : Vec3(0);
     view.MistRamps = {byDepth, byBand};
 }
 

@@ -13,6 +13,8 @@ struct Mist {
     float Top = 0;
     /// How far below that it hides everything; 0 for none.
     float Depth = 0;
+    /// How much higher it stands at the view's top edge than in its middle, and lower at the bottom.
+    float Rise = 0;
     /// The share of the view's height, from the bottom, across which all fades out; 0 for none.
     float Band = 0;
     /// The share of the view's height that lies below the band, wholly hidden.

@@ -19,6 +19,6 @@ struct MeshView {
     Vec3 TowardLight{0, 1, 0};
 
     Vec3 MistColor{};
-    /// The mist's thickness is x * height + y; the band's is z * clip-space Y + w. Both are clamped to [0, 1].
-    Vec4 MistRamps{};
+    /// Two shares of mist, of which the larger counts. Each weighs the height above `Origin`, the clip Y, and 1.
+    glm::mat2x3 MistRamps{0};
 };

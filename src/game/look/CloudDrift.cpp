@@ -13,7 +13,7 @@ namespace {
 /// Larger than the widest and the tallest view by a cloud, so that none is seen to wrap.
 constexpr Vec2 kField{48, 64};
 /// As a share of the mist's depth.
-constexpr float kDepthInMist = 0.75f;
+constexpr float kDepthInMist = 0.4f;
 /// Steps of these shares of the field scatter any number of clouds evenly.
 constexpr Vec2 kScatter{0.7549f, 0.5698f};
 

@@ -9,7 +9,7 @@
 namespace {
 
 /// Room for the stairs ahead to stay clear of the mist.
-constexpr float kClearance = 0.5f;
+constexpr float kClearance = 0.2f;
 /// The share of the way that the mist sinks in a second.
 constexpr float kPace = 1.5f;
 /// How far above its first block's origin a new segment may show anything.

@@ -15,13 +15,24 @@ struct CastMember {
 };
 
 constexpr CastMember kCast[] = {
-    {"Pimlo", 1},           {"Bramble", 1.15f},      {"Miso", 0.8f, true},    {"Juniper", 1.08f},
-    {"Otto", 0.92f},        {"Fennel", 0.68f},       {"Clover", 1.35f},       {"Sprocket", 1.5f, true},
-    {"Marlow", 0.74f, true}, {"Nefra", 0.86f, true}, {"Tundra", 0.58f, true}, {"Cinder", 1.22f, true},
-    {"Quenby", 1.62f, true}, {"Rusko", 0.96f},
+    {"Pimlo", 1},
+    {"Bramble", 1.15f},
+    {"Miso", 0.8f, true},
+    {"Juniper", 1.08f},
+    {"Otto", 0.92f},
+    {"Fennel", 0.68f},
+    {"Clover", 1.35f},
+    {"Sprocket", 1.5f, true},
+    {"Marlow", 0.74f, true},
+    {"Nefra", 0.86f, true},
+    {"Tundra", 0.58f, true},
+    {"Cinder", 1.22f, true},
+    {"Quenby", 1.62f, true},
+    {"Rusko", 0.96f},
 };
 
-const Vec3 kTailFire{0, 0.3f, -1.2f};
+const Vec3 kTailFire{0, 0.9f, -1.1f};
+constexpr float kTailFireSize = 1.25f;
 
 std::string BoulderName(const std::string& id) { return "Boulder_" + id; }
 
@@ -33,8 +44,7 @@ void RegisterBoulder(const std::string& id) {
 }
 
 void BuildCharacter(Node& node, const CastMember& member) {
-    AddAnimatedHero(node, std::string("Models/Characters/") + member.Id);
-    AddOutline(node);
+    AddOutline(AddAnimatedHero(node, std::string("Models/Characters/") + member.Id));
     auto& character = node.Add<CharacterScript>();
     character.VoicePitch = member.VoicePitch;
     character.AlternateBoulderTemplate = Templates::Find(BoulderName(member.Id));
@@ -44,6 +54,7 @@ void BuildCharacter(Node& node, const CastMember& member) {
 void BuildBodyFire(Node& node) {
     Node& tail = node.AddChild("TailFire");
     tail.SetLocalPosition(kTailFire);
+    tail.SetLocalScale(Vec3(kTailFireSize));
     AddFire(tail);
     Particles::Blaze(node);
 }

@@ -30,6 +30,8 @@ public:
         _wings = parts.FindDescendant("Wings");
     }
 
+    Node& Figure() const { return *_figure; }
+
     void Apply(const HeroPose& pose) const {
         _figure->SetLocalPose(kAxisY * (kMiddle * pose.Scale.y + pose.Lift), Euler(pose.Tumble));
         _figure->SetLocalScale(pose.Scale);
@@ -85,7 +87,8 @@ void AddPlayStates(Animator& animator, const Rig& rig, ParticleSystem& dust, Par
     airborne("Pimlo_Fall", rig.Motion(HeroPoses::Fall, 0.3f).Looping()).When(IsDoubleJumping, "Pimlo_DoubleJump");
 
     animator.AddState("Pimlo_Dead", rig.Motion(HeroPoses::Dead, 0.7f).At(0, Burst(stars, 14)).Looping());
-    animator.AddState("Pimlo_Squashed", rig.Motion(HeroPoses::Squashed, 0.2f).At(0, Burst(dust, 16)).At(0, Burst(stars, 10)));
+    animator.AddState("Pimlo_Squashed",
+                      rig.Motion(HeroPoses::Squashed, 0.2f).At(0, Burst(dust, 16)).At(0, Burst(stars, 10)));
     animator.AddState("Pimlo_Respawn", rig.Motion(HeroPoses::Respawn, 0.6f).At(0, Burst(stars, 16)));
 }
 
@@ -102,7 +105,7 @@ void AddScreenStates(Animator& animator, const Rig& rig) {
 
 }  // namespace
 
-void AddAnimatedHero(Node& root, const std::string& model) {
+Node& AddAnimatedHero(Node& root, const std::string& model) {
     const Rig rig(root, model);
     rig.Apply(HeroPoses::Stand(0));
 
@@ -111,4 +114,5 @@ void AddAnimatedHero(Node& root, const std::string& model) {
     auto& animator = root.Add<Animator>();
     AddScreenStates(animator, rig);
     AddPlayStates(animator, rig, Particles::Dust(root), stars);
+    return rig.Figure();
 }

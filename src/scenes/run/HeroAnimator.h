@@ -5,4 +5,5 @@
 class Node;
 
 /// Puts a character's model under `root`, and on it the animator with every clip. No clip moves `root` itself.
-void AddAnimatedHero(Node& root, const std::string& model);
+/// Returns the node that holds the model.
+Node& AddAnimatedHero(Node& root, const std::string& model);

@@ -6,6 +6,7 @@
 #include "game/look/CloudDrift.h"
 #include "game/look/MistFollower.h"
 #include "game/look/SceneryParticles.h"
+#include "game/look/TurnSparkles.h"
 #include "game/run/GamePlayScript.h"
 #include "scenes/run/Particles.h"
 #include "scenes/run/Props.h"
@@ -17,6 +18,8 @@ namespace {
 const Vec3 kSunAngles{52, -155, 0};
 
 constexpr float kMistDepth = 13;
+/// Behind the hero, old pillars must be lost in it before they are taken away.
+constexpr float kMistRise = 4.5f;
 /// The share of the view, from its bottom, out of which the track comes.
 constexpr float kMistBand = 0.1f;
 constexpr int kLavaFrames = 4;
@@ -47,7 +50,7 @@ void AddAir(Node& root, GamePlayScript& run) {
     sun.SetLocalRotation(Euler(kSunAngles));
     run.DirectionalLight = sun.Add<Light>();
 
-    run.Cam->Mist = {.Material = run.FogMaterial, .Depth = kMistDepth, .Band = kMistBand};
+    run.Cam->Mist = {.Material = run.FogMaterial, .Depth = kMistDepth, .Rise = kMistRise, .Band = kMistBand};
     root.AddChild("Mist").Add<MistFollower>().Run = run;
 }
 
@@ -83,6 +86,7 @@ void DressRun(Node& root, GamePlayScript& run) {
     AddAir(root, run);
     AddWeather(run);
     AddClouds(run);
+    Particles::Sparkles(root).Owner().Add<TurnSparkles>().Run = run;
     AddShadow(root, kHeroShadow, [&run]() -> const Node* { return run.MainCharacter; });
     AddShadow(root, kBoulderShadow, [&run]() -> const Node* { return run.BoulderTransform; });
 }

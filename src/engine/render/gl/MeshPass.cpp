@@ -19,7 +19,7 @@ layout(location = 6) in vec4 colour;
 layout(location = 7) in vec4 shading;
 uniform mat4 toClip;
 uniform vec3 ambient, lightColor, towardLight;
-uniform vec4 mistRamps;
+uniform mat2x3 mistRamps;
 out vec4 texelAndMist;
 out vec4 light;
 void main() {
@@ -28,7 +28,7 @@ void main() {
     gl_Position = toClip * vec4(place, 1);
     float sun = max(dot(facing, towardLight), 0.0) * inversesqrt(max(dot(facing, facing), 1e-12));
     light = vec4(colour.rgb * shading.x * mix(vec3(1), ambient + lightColor * sun, shading.y), colour.a);
-    texelAndMist = vec4(uv, shading.z * (mistRamps.xz * vec2(place.y, gl_Position.y) + mistRamps.yw));
+    texelAndMist = vec4(uv, shading.z * (vec3(place.y, gl_Position.y, 1) * mistRamps));
     texelAndMist.z += shading.w;
 })";
 
@@ -167,7 +167,7 @@ void MeshPass::UseBlendMode(BlendMode blend) const {
     glUniform3fv(program.LightColor, 1, &_view.LightColor.x);
     glUniform3fv(program.TowardLight, 1, &_view.TowardLight.x);
     glUniform3fv(program.MistColor, 1, &_view.MistColor.x);
-    glUniform4fv(program.MistRamps, 1, &_view.MistRamps.x);
+    glUniformMatrix2x3fv(program.MistRamps, 1, GL_FALSE, &_view.MistRamps[0].x);
     glUniform1f(program.Cover, blend == BlendMode::Additive ? 0 : 1);
 }
 

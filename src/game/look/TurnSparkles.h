@@ -1,0 +1,16 @@
+#pragma once
+
+#include "engine/scene/Component.h"
+
+class GamePlayScript;
+
+/// Bursts its node's particles at the hero's feet at each turn, as the corner's tile lights up.
+class TurnSparkles final : public Component {
+public:
+    Handle<GamePlayScript> Run;
+
+private:
+    void OnUpdate() override;
+
+    bool _wasGoingRight = true;
+};
