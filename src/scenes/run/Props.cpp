@@ -20,6 +20,7 @@ constexpr float kCoinShadow = 1.5f;
 constexpr float kShadowStrength = 0.45f;
 constexpr float kSawTurnSeconds = 0.45f;
 constexpr float kFireBallTurnSeconds = 0.4f;
+constexpr float kFireBallRadius = 0.85f;
 constexpr float kFlickerSeconds = 0.6f;
 
 constexpr float kOutlineThickness = 0.11f;
@@ -70,9 +71,12 @@ void BuildSaw(Node& node) {
 }
 
 void BuildFireBall(Node& node) {
-    node.Add<Animator>().AddState("Spin", Spinning(AddLook(node, "FireBall"), kAxisZ, kFireBallTurnSeconds));
-    AddOutline(node);
-    Particles::FireTrail(node);
+    // The run flies it at the height of the hero's feet, where half of it would be underground.
+    Node& raised = node.AddChild("Raised");
+    raised.SetLocalPosition(kAxisY * kFireBallRadius);
+    node.Add<Animator>().AddState("Spin", Spinning(AddLook(raised, "FireBall"), kAxisZ, kFireBallTurnSeconds));
+    AddOutline(raised);
+    Particles::FireTrail(raised);
 }
 
 void BuildWarning(Node& node) {

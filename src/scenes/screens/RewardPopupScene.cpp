@@ -25,7 +25,7 @@ constexpr CoinPlace kCoins[] = {{{0, 0}, 230},     {{-300, 132}, 84}, {{306, 150
 
 /// A big coin with smaller ones that burst out from behind it, all spinning.
 Reward3DController& AddCoinBurst(Node& parent) {
-    constexpr float kBurstSeconds = 0.45f, kStagger = 0.04f, kTurnSeconds = 2;
+    constexpr float kBurstSeconds = 0.45f, kStagger = 0.04f, kTurnSeconds = 2, kFlipSeconds = 0.5f;
     Node& root = Hidden(parent, "Anim3DRoot", At::Centre(0, 132, 0, 0));
     root.Layer = Layers::kCanvasCamera;
 
@@ -37,7 +37,9 @@ Reward3DController& AddCoinBurst(Node& parent) {
         burst.Move(coin, {{start, Vec3(0)}, {end, Vec3(position, 0), Ease::OutBack}});
         burst.Scale(coin, {{start, Vec3(0)}, {end, Vec3(size), Ease::OutBack}});
         const Vec3 facing(-10, position.x / 2, 0);
-        spin.Rotate(coin, {{0, facing}, {kTurnSeconds, facing + Vec3(0, 360, 0)}});
+        // The big one only flips now and then, and shows its face in between.
+        const float turnFrom = position == Vec2(0) ? kTurnSeconds - kFlipSeconds : 0;
+        spin.Rotate(coin, {{turnFrom, facing}, {kTurnSeconds, facing + Vec3(0, 360, 0)}});
         start += kStagger;
     }
 

@@ -1,0 +1,85 @@
+#include <algorithm>
+#include <set>
+
+#include "engine/animation/Animator.h"
+#include "engine/audio/AudioSystem.h"
+#include "engine/render/Camera.h"
+#include "engine/render/MeshRenderer.h"
+#include "game/GameManager.h"
+#include "game/MenuTransitionsController.h"
+#include "game/look/CharacterScript.h"
+#include "game/run/GamePlayScript.h"
+#include "journeys/Journey.h"
+#include "support/Listening.h"
+
+namespace {
+
+class LookJourney : public Journey {
+protected:
+    static GamePlayScript& Run() { return *GameManager::Instance().MenuController->Gameplay; }
+
+    void StartPlaying() {
+        LaunchAsRegular();
+        Click("Play");
+        Game().SetAutoplay(true);
+    }
+};
+
+TEST_F(LookJourney, EveryCharacterHasTheWholeRigAndAVoiceOfItsOwn) {
+    const std::vector<std::string> cast = {"Pimlo",    "Bramble", "Miso",  "Juniper", "Otto",   "Fennel", "Clover",
+                                           "Sprocket", "Marlow",  "Nefra", "Tundra",  "Cinder", "Quenby", "Rusko"};
+    Launch();
+    std::set<float> voices;
+    for (const std::string& id : cast) {
+        const Node* model = CharacterScript::FindTemplate(id);
+        ASSERT_TRUE(model) << id;
+        voices.insert(model->Require<CharacterScript>().VoicePitch);
+        for (const char* joint : {"Body", "Head", "ArmL", "ArmR", "LegL", "LegR"}) {
+            const Node* part = model->FindDescendant(joint);
+            EXPECT_TRUE(part && part->Get<MeshRenderer>()) << id << " lacks " << joint;
+        }
+    }
+    EXPECT_EQ(voices.size(), cast.size());
+}
+
+TEST_F(LookJourney, TheHerosClipsFollowItsRun) {
+    StartPlaying();
+    std::set<std::string> seen;
+    for (int frame = 0; frame < 3600; ++frame) {
+        Game().Wait(Driver::kFrameSeconds);
+        seen.insert(Run().CharacterAnimator->CurrentState());
+    }
+    for (const char* state : {"Pimlo_Run", "Pimlo_Jump", "Pimlo_DoubleJump", "Pimlo_Fall", "Pimlo_Land"}) {
+        EXPECT_TRUE(seen.contains(state)) << state;
+    }
+}
+
+TEST_F(LookJourney, OnATallScreenNewTrackIsLaidOutOfSight) {
+    Options.Height = 1400;
+    StartPlaying();
+    int laidInsideTheView = 0;
+    for (int frame = 0; frame < 3600; ++frame) {
+        const Vec3 end = Run().LevelSegments.back()->EndPosition;
+        Game().Wait(Driver::kFrameSeconds);
+        if (end == Run().LevelSegments.back()->EndPosition) continue;
+        const float top = Run().Cam->WorldToViewport(end + kAxisY * kBlockHeight).y;
+        laidInsideTheView += top > 0;
+        EXPECT_LT(top, Run().Cam->Mist.Floor);
+    }
+    EXPECT_GT(laidInsideTheView, 0);
+}
+
+TEST_F(LookJourney, AMinuteOfPlayIsNeverSilentAndNeverClips) {
+    constexpr float kMinusOneDecibel = 0.891f;
+    StartPlaying();
+    for (int second = 0; second < 62; ++second) {
+        AudioSystem::Instance().StartRecording();
+        Game().Wait(1);
+        const AudioClip mix = AudioSystem::Instance().StopRecording();
+        const auto [lowest, highest] = std::ranges::minmax(mix.Samples());
+        EXPECT_LT(std::max<float>(-lowest, highest), kMinusOneDecibel * Listening::kFullScale) << second;
+        EXPECT_GT(Listening::Loudness(mix), 0.005f) << second;
+    }
+}
+
+}  // namespace
