@@ -55,7 +55,7 @@ TEST_F(LookJourney, TheHerosClipsFollowItsRun) {
 }
 
 TEST_F(LookJourney, OnATallScreenNewTrackIsLaidOutOfSight) {
-    Options.Height = 1400;
+    Options.Height = 2000;
     StartPlaying();
     int laidInsideTheView = 0;
     for (int frame = 0; frame < 3600; ++frame) {
