@@ -29,13 +29,9 @@ void PaymentJourney::OpenPack(std::string_view pack) {
 
 void PaymentJourney::FillInCard(std::string_view expiry) {
     Click("credit_card");
-    const std::pair<const char*, std::string_view> entries[] = {
-        {"InputField_Number", kCardNumber}, {"InputField_Date", expiry},   {"InputField_CVC", "737"},
-        {"InputField_First", "Ada"},        {"InputField_Last", "Tester"}, {"InputField_Email", "Ada@example.com"},
-    };
-    for (const auto& [field, text] : entries) {
+    for (const auto& [field, text] : kCardEntries) {
         Click(field);
-        Game().Type(text);
+        Game().Type(field == "InputField_Date" ? expiry : text);
     }
 }
 

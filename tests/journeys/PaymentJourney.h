@@ -9,6 +9,10 @@
 class PaymentJourney : public Journey {
 protected:
     static constexpr const char* kCardNumber = "4242424242424242";
+    static constexpr std::pair<std::string_view, std::string_view> kCardEntries[] = {
+        {"InputField_Number", kCardNumber}, {"InputField_Date", "12/39"},  {"InputField_CVC", "737"},
+        {"InputField_First", "Ada"},        {"InputField_Last", "Tester"}, {"InputField_Email", "Ada@example.com"},
+    };
     // What the first and the last pack of the shop hold.
     static constexpr int kCheapCoins = 1000;
     static constexpr int kDearCoins = 15000;

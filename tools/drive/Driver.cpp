@@ -48,7 +48,7 @@ public:
         if (_prints) Logger::Print(level, text);
         if (level < LogLevel::Error) return;
         const std::scoped_lock lock(_driver._errorsMutex);
-        _driver._errors.emplace_back(text);
+        _driver._errors.push_back((level == LogLevel::Exception ? "exception: " : "") + std::string(text));
     }
 
 private:
@@ -80,7 +80,10 @@ void Driver::Wait(double seconds) {
     }
 }
 
-void Driver::SetAutoplay(bool on) { _autoplay = on ? std::optional(Autoplay()) : std::nullopt; }
+void Driver::SetAutoplay(bool on) {
+    if (!on) return _autoplay.reset();
+    if (!_autoplay) _autoplay.emplace();
+}
 
 bool Driver::IsWaitingOnOutside() const {
     return !_game->IsInBackground() && (WebClient::Instance().InFlight() > 0 || WebView::AnyOpen());

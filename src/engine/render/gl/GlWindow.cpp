@@ -61,3 +61,9 @@ void GlWindow::CreateContext(const char* title, int width, int height, unsigned 
             "OpenGL ES 3 is not available ({}). Install a graphics driver, or libgl1-mesa-dri.", SDL_GetError()));
     }
 }
+
+#ifdef __SANITIZE_ADDRESS__
+// The graphics driver keeps a few blocks for good, and has been unloaded by the time that leaks are looked for.
+extern "C" const char* __lsan_default_suppressions() { return "leak:<unknown module>\n"; }
+extern "C" const char* __lsan_default_options() { return "print_suppressions=0"; }
+#endif
