@@ -13,8 +13,8 @@ constexpr int kPictureWidth = 720, kPictureHeight = 432;
 
 /// The model is loaded only when the popup shows, which for most players is never.
 void AddGuest(Node& picture, const char* id, float side) {
-    constexpr float kUnitsPerMetre = 72;
-    Node& stand = Group(picture, id, At::Bottom(side * 222, 72, 0, 0));
+    constexpr float kUnitsPerMetre = 66;
+    Node& stand = Group(picture, id, At::Bottom(side * 210, 66, 0, 0));
     auto& displayer = stand.Add<CharacterUIDisplayer>();
     displayer.CharacterRoot = stand.AddChild("CharacterRoot");
     displayer.CharacterRoot->SetLocalScale(Vec3(kUnitsPerMetre));

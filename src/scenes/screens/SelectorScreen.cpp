@@ -56,7 +56,7 @@ void BuildSelectorScreen(Node& screen, GameManager& game) {
     BuildSelectorSet(sets, selector);
 
     menu.Banner = Banner(screen, "selector_title", At::TopLeft(30, 24, 564, 156)).Owner().Parent();
-    selector.DisplayText = Label(screen, "Name", "", At::Centre(0, 594, 960, 168), kTitle.Sized(144));
+    selector.DisplayText = Label(screen, "Name", "", At::Centre(0, 642, 960, 168), kTitle.Sized(144));
     menu.CharacterName = selector.DisplayText->Owner();
 
     menu.ButtonsHolder = Group(screen, "Buttons", At::Bottom(0, 42, 996, 444));

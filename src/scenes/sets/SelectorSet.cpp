@@ -17,8 +17,8 @@ constexpr float kDecorHaze = 0.45f;
 
 /// One period of the background. It stands low, where the mist is, and far enough back to show above the carousel.
 constexpr std::pair<const char*, Vec3> kSkyline[] = {
-    {"Jungle/Peak1", {-4.6f, -4.2f, 12}}, {"Jungle/Peak0", {4.8f, -3, 10}},   {"Jungle/Torch0", {7, -4, 0}},
-    {"Jungle/Peak2", {9.5f, -4, 14}},     {"Jungle/Torch1", {13, -4, 4}}, {"Jungle/Peak0", {16, -3.5f, 8}},
+    {"Jungle/Peak1", {-4.6f, -4.2f, 12}}, {"Jungle/Peak0", {4.8f, -3, 10}}, {"Jungle/Pillar1", {7, -3, 0}},
+    {"Jungle/Peak2", {9.5f, -4, 14}},     {"Jungle/Pillar0", {13, -3, 4}},  {"Jungle/Peak0", {16, -3.5f, 8}},
 };
 
 void BuildSlot(Node& slot) {
@@ -38,8 +38,8 @@ Node& AddBackground(Node& set) {
     for (const float period : {-2.f, -1.f, 0.f}) {
         const Vec3 shift = kAxisX * (period * PimloSelector::kBackgroundPeriod);
         for (const auto& [model, position] : kSkyline) {
-AddModel(background, model, position + shift, kCornerOn, kDecorHaze).SetLocalScale(Vec3(kDecorScale));
-}
+            AddModel(background, model, position + shift, kCornerOn, kDecorHaze).SetLocalScale(Vec3(kDecorScale));
+        }
     }
     return background;
 }

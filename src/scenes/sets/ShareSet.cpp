@@ -13,9 +13,7 @@ constexpr float kBlock = 3.4f;
 /// A stretch of track, along which the hero runs toward the viewer's left with the boulder behind.
 void AddChase(Node& set, SharePhotoScript& photo) {
     Node& track = set.AddChild("Track");
-    // Blocks have only the sides that the run shows, so the mirror brings one of those round to the viewer.
     track.SetLocalPose({3.4f, -2.6f, 0}, Yaw(215));
-    track.SetLocalScale({1, 1, 1});
     for (int i = -4; i <= 0; ++i) {
         AddModel(track, i % 2 == 0 ? "Jungle/Block0" : "Jungle/Block1", {0, -kBlock, kBlock * static_cast<float>(i)},
                  kNoRotation);

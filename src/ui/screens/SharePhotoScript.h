@@ -40,5 +40,6 @@ private:
     Handle<Node> _char;
     /// Made for the first shot, and kept.
     Handle<Node> _boulder;
+    Color _ambiantColor{0};
     std::string _message;
 };

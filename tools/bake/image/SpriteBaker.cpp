@@ -34,12 +34,20 @@ void Paste(const Statement& step, const std::vector<Sprite>& earlier, Image& tar
     target.Overlay(source->Pixels, {step.Integer(1), step.Integer(2)});
 }
 
+Image Enlarged(const Image& source, int factor) {
+    Image large(source.Size() * factor);
+    large.ForEachPixel([&](glm::ivec2 at, Color& pixel) { pixel = source.At(at / factor); });
+    return large;
+}
+
 Sprite DrawSprite(const Statement& statement, const Names<Color>& palette, const std::vector<Sprite>& earlier) {
     Sprite sprite{statement.Word(0), Image({statement.Amount(1), statement.Amount(2)})};
     Painter painter(sprite.Pixels, palette);
     for (const Statement& step : statement.Children) {
         if (step.Verb == "border") {
             sprite.Slices = ParseBorder(step, sprite.Pixels.Size());
+        } else if (step.Verb == "enlarge") {
+            sprite.Pixels = Enlarged(sprite.Pixels, step.Amount(0));
         } else if (step.Verb == "paste") {
             Paste(step, earlier, sprite.Pixels);
         } else {
