@@ -1,6 +1,7 @@
 #include <algorithm>
 
 #include "engine/core/Resources.h"
+#include "engine/crypto/Crypto.h"
 #include "engine/render/Camera.h"
 #include "engine/render/Model.h"
 #include "engine/render/Renderer.h"
@@ -27,6 +28,18 @@ TEST_F(AssetTest, AModelComesInMirroredWithItsFacesOutward) {
     const int fromTheFront = CountPixels(Exhibit(Renderer::Instance().Screenshot(), "lit-model"), kNosePink, 30);
     eye.SetLocalRotation(kNoRotation);
     EXPECT_GT(fromTheFront, CountPixels(Renderer::Instance().Screenshot(), kNosePink, 30) + 500);
+}
+
+TEST_F(AssetTest, ReadsAJpegAndRefusesOneThatIsCutShort) {
+    const Bytes jpeg = Crypto::FromBase64(
+        "/9j/4AAQSkZJRgABAQAAAQABAAD/2wBDAAMCAgMCAgMDAwMEAwMEBQgFBQQEBQoHBwYIDAoMDAsKCwsNDhIQDQ4RDgsLEBYQERMU"
+        "FRUVDA8XGBYUGBIUFRT/2wBDAQMEBAUEBQkFBQkUDQsNFBQUFBQUFBQUFBQUFBQUFBQUFBQUFBQUFBQUFBQUFBQUFBQUFBQUFBQU"
+        "FBQUFBQUFBT/wAARCAAEAAgDAREAAhEBAxEB/8QAFAABAAAAAAAAAAAAAAAAAAAABP/EABQQAQAAAAAAAAAAAAAAAAAAAAD/xAAV"
+        "AQEBAAAAAAAAAAAAAAAAAAAHCP/EABQRAQAAAAAAAAAAAAAAAAAAAAD/2gAMAwEAAhEDEQA/ACA9SD//2Q==");
+    const Bitmap picture = Bitmap::Decode(jpeg);
+    EXPECT_EQ(picture.Width(), 8);
+    EXPECT_EQ(CountPixels(picture, 0xc86432), 8 * 4);
+    EXPECT_THROW(Bitmap::Decode(jpeg.substr(0, jpeg.size() - 5)), std::runtime_error);
 }
 
 TEST_F(AssetTest, ADamagedFileIsNamedInAnErrorAndLoadsAsNothing) {

@@ -18,7 +18,7 @@ GlWindow::GlWindow() {
 GlWindow::~GlWindow() {
     if (_context) SDL_GL_DeleteContext(_context);
     if (_window) SDL_DestroyWindow(_window);
-    SDL_QuitSubSystem(SDL_INIT_VIDEO);
+    SDL_Quit();
 }
 
 std::unique_ptr<GlWindow> GlWindow::Open(const char* title, int width, int height) {
@@ -63,7 +63,8 @@ void GlWindow::CreateContext(const char* title, int width, int height, unsigned 
 }
 
 #ifdef __SANITIZE_ADDRESS__
-// The graphics driver keeps a few blocks for good, and has been unloaded by the time that leaks are looked for.
-extern "C" const char* __lsan_default_suppressions() { return "leak:<unknown module>\n"; }
+// The graphics driver and D-Bus keep some blocks for good. They must stay loaded for the leak check to name them.
+extern "C" int dlclose(void* /*library*/) { return 0; }
+extern "C" const char* __lsan_default_suppressions() { return "leak:_dri.so\nleak:libdbus\n"; }
 extern "C" const char* __lsan_default_options() { return "print_suppressions=0"; }
 #endif
