@@ -23,8 +23,10 @@ namespace {
 template <class T>
 using SdlOwned = std::unique_ptr<T, decltype(&SDL_free)>;
 
+constexpr const char* kOpenableSchemes[] = {"http://", "https://", "mailto:"};
+
 bool MayOpen(const std::string& url) {
-    return std::ranges::any_of(std::initializer_list{"http://", "https://", "mailto:"}, [&](const char* scheme) {
+    return std::ranges::any_of(kOpenableSchemes, [&](const char* scheme) {
         return SDL_strncasecmp(url.c_str(), scheme, std::strlen(scheme)) == 0;
     });
 }

@@ -1,5 +1,7 @@
 #include "engine/render/UiMesh.h"
 
+#include <cmath>
+
 void UiMesh::AddQuad(const Rect& place, const Rect& texels, Color32 colour) {
     const auto first = static_cast<std::uint32_t>(Vertices.size());
     Vertices.push_back({place.Min, {texels.Min.x, texels.Max.y}, colour});
@@ -15,9 +17,7 @@ void UiMesh::Clear() {
 }
 
 Color32 ToColor32(const Color& colour) {
-    const auto channel = [](float value) {
-        return static_cast<std::uint8_t>(glm::clamp(value, 0.f, 1.f) * 255 + 0.5f);
-    };
+    const auto channel = [](float value) { return static_cast<std::uint8_t>(std::lrint(Clamp01(value) * 255)); };
     return {channel(colour.r), channel(colour.g), channel(colour.b), channel(colour.a)};
 }
 
