@@ -17,8 +17,8 @@ namespace {
 constexpr float kBarWidth = 984, kBarHeight = 264, kBarPitch = 276;
 /// A bar's button stands at its right end, and all else to the left of that.
 constexpr float kButtonRoom = 234;
-/// An offered hero stands at the left end.
-constexpr float kHeroRoom = 132;
+/// At its left end stands a hero, a price, or a mission's count and time.
+constexpr float kDetailRoom = 192;
 /// A bar sets its caption in size 55, which this brings to the size of the other texts.
 constexpr float kCaptionZoom = 72.f / 55;
 
@@ -57,16 +57,16 @@ SpotOfferBar& AddBar(Node& list, int index) {
     bar.BarBGTransform = strip.Transform();
 
     Node& content = Group(items, "Content", At::Fill(54, 36, kButtonRoom, 30));
-    const float captionWidth = (kBarWidth - 54 - kHeroRoom - kButtonRoom) / kCaptionZoom;
-    bar.BarText = Label(content, "Caption", "", At::Centre(kHeroRoom / 2, 18, captionWidth, 126));
+    const float captionWidth = (kBarWidth - 54 - kDetailRoom - kButtonRoom) / kCaptionZoom;
+    bar.BarText = Label(content, "Caption", "", At::Centre(kDetailRoom / 2, 0, captionWidth, 126));
     bar.BarText->Owner().SetLocalScale(Vec3(kCaptionZoom));
     bar.TickedImg = Icon(content, "icon_tick", At::Fill(), 9).Owner();
-    bar.CoinPrice = Digits(content, "Price", At::BottomLeft(kHeroRoom, 6, 240, 72), 4, TextAlignment::Left);
+    bar.CoinPrice = Digits(content, "Price", At::Left(-12, 0, kDetailRoom, 72), 4);
     bar.CoinPrice->EndingSprite = Sprite::Named("icon_coin");
-    bar.MissionObjectiveDisplay = Digits(content, "Objective", At::BottomLeft(6, 6, 300, 48), 3, TextAlignment::Left);
-    bar.MissionTimerHolder = Group(content, "Timer", At::BottomRight(6, 6, 300, 48));
-    bar.MissionTimeDisplay = Digits(*bar.MissionTimerHolder, "Time", At::Fill(), 3, TextAlignment::Right);
-    bar.CharacterDisplayHolder = Group(content, "Character", At::BottomLeft(54, 12, 0, 0));
+    bar.MissionObjectiveDisplay = Digits(content, "Objective", At::Left(0, 33, kDetailRoom, 48), 3);
+    bar.MissionTimerHolder = Group(content, "Timer", At::Left(0, -33, kDetailRoom, 48));
+    bar.MissionTimeDisplay = Digits(*bar.MissionTimerHolder, "Time", At::Fill(), 3);
+    bar.CharacterDisplayHolder = Group(content, "Character", At::BottomLeft(kDetailRoom / 2, 12, 0, 0));
 
     AddOfferButton(bar, index);
     bar.TutoHand = AddPointingHand(items, "TutoHand", At::Right(96, -126, 0, 0), 7);
