@@ -1,7 +1,6 @@
 #include "bake/Bake.h"
 
 #include <fstream>
-
 #include <sndfile.hh>
 
 #include "bake/font/FontBaker.h"

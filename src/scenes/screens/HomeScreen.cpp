@@ -39,7 +39,8 @@ void BuildHomeScreen(Node& screen, GameManager& game) {
     // It only looks like a button: a tap anywhere plays.
     Node& invitation = Picture(screen, "Invitation", "button_green", At::Bottom(0, 66, 552, 192)).Owner();
     Pulse(invitation, 0.04f, 1.1f);
-    const Text& words = Caption(invitation, "TapToPlay", "home_tap_to_play", At::Fill(30, 30, 30, 12), kLight.Sized(84));
+    const Text& words =
+        Caption(invitation, "TapToPlay", "home_tap_to_play", At::Fill(30, 30, 30, 12), kLight.Sized(84));
     home.TapToPlayText = words.Owner().Require<TextLocalizer>();
 
     PushButton(screen, "Characters", At::BottomLeft(42, 66, 192, 192), {Hue::Purple, "icon_cat"},

@@ -23,7 +23,8 @@ public:
         if (step.Verb == "voice") {
             _voices.Define(step.Word(0), ParseVoice(step));
         } else if (step.Verb == "play") {
-            PlayNote(_samples, _voices.At(step, 0), ParseSeconds(step, 1), ParseSeconds(step, 2), ParsePitches(step, 3));
+            PlayNote(_samples, _voices.At(step, 0), ParseSeconds(step, 1), ParseSeconds(step, 2),
+                     ParsePitches(step, 3));
         } else if (step.Verb == "tempo") {
             _barSeconds = kBeatsPerBar * 60 / static_cast<float>(step.Amount(0));
         } else if (step.Verb == "bars") {
@@ -55,7 +56,8 @@ private:
         const int times = step.Count() > 2 ? step.Amount(2) : 1;
         int bar = step.Amount(1) - 1;
         for (int time = 0; time < times; ++time) {
-            for (const std::string& row : step.Rows) PlayBar(step, SplitWords(row), static_cast<float>(bar++) * _barSeconds);
+            for (const std::string& row : step.Rows)
+                PlayBar(step, SplitWords(row), static_cast<float>(bar++) * _barSeconds);
         }
     }
 

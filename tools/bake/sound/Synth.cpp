@@ -87,7 +87,8 @@ private:
 
 }  // namespace
 
-void PlayNote(std::vector<float>& samples, const Voice& voice, float start, float length, const std::vector<float>& pitches) {
+void PlayNote(std::vector<float>& samples, const Voice& voice, float start, float length,
+              const std::vector<float>& pitches) {
     const auto first = static_cast<size_t>(start * kSampleRate);
     const auto count = static_cast<size_t>((length + voice.Release) * kSampleRate) + 1;
     samples.resize(std::max(samples.size(), first + count));

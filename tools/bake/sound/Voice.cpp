@@ -54,7 +54,9 @@ Voice ParseVoice(const Statement& statement) {
 
 float ParsePitch(const Statement& statement, const std::string& word) {
     constexpr std::string_view kOctave = "C.D.EF.G.A.B";
-    const auto number = [&](const std::string& text) { return Statement{statement.Place, statement.Verb, {text}}.Number(0); };
+    const auto number = [&](const std::string& text) {
+        return Statement{statement.Place, statement.Verb, {text}}.Number(0);
+    };
     if (word.size() < 2 || word[0] < 'A' || word[0] > 'G') {
         if (number(word) <= 0) statement.Fail("a pitch is above 0 Hz");
         return number(word);
