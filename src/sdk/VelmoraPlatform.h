@@ -89,7 +89,8 @@ private:
     bool RequestVideo(const std::string& adSpace, RewardedVideoCallback adClosedCallback, bool available);
     void OnRestoreEnd();
 
-    static void ScheduleNotification(int notificationID, LocalNotificationModel& notification, std::set<int>& listOfIds);
+    static void ScheduleNotification(int notificationID, LocalNotificationModel& notification,
+                                     std::set<int>& listOfIds);
     static std::set<int> GetNotificationsToReset();
     static void CleanUpUnusedNotifications(std::set<int>& allNotifsIDosToRemove, const std::set<int>& newNotifIdsList);
 

@@ -30,7 +30,8 @@ struct Ear final : Component, PointerHandler {
 SpritePtr Framed(Color32 rim, Color32 middle) {
     Bitmap pixels(3, 3, rim);
     pixels.At(1, 1) = middle;
-    return std::make_shared<Sprite>(Sprite{std::make_shared<Texture>(pixels, "", FilterMode::Point), {{0, 0}, {3, 3}}, Vec4(1)});
+    return std::make_shared<Sprite>(
+        Sprite{std::make_shared<Texture>(pixels, "", FilterMode::Point), {{0, 0}, {3, 3}}, Vec4(1)});
 }
 
 class UiTest : public ScreenTest<EngineTest> {

@@ -1,6 +1,5 @@
-#include "framework/CallbackInvoker.h"
-
 #include "engine/core/Time.h"
+#include "framework/CallbackInvoker.h"
 #include "framework/Debug.h"
 #include "framework/FrameRateController.h"
 #include "support/FrameworkTest.h"

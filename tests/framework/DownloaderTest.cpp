@@ -11,7 +11,9 @@ class DownloaderTest : public FrameworkTest {
 protected:
     DownloaderTest() {
         Downloader.DownloadFileCompleted.Subscribe([&](const std::any&) { FileWhenComplete = Disk::Read(Path); });
-        Downloader.DownloadProgressChanged.Subscribe([&](auto&, int64_t done, int64_t total) { Progress = {done, total}; });
+        Downloader.DownloadProgressChanged.Subscribe([&](auto&, int64_t done, int64_t total) {
+            Progress = {done, total};
+        });
     }
 
     void Finish() {
@@ -31,16 +33,16 @@ TEST_F(DownloaderTest, APartialFileIsResumedOnlyWhenTheServerAgrees) {
         const char* File;
         bool Complete;
     };
-    for (const Case& each : std::initializer_list<Case>{
-             {{"efgh", 206, {{"Content-Range", "bytes 4-7/8"}}}, "abcdefgh", true},
-             {{"ABCDEFGH", 200}, "ABCDEFGH", true},
-             {{"", 200}, "", true},
-             {{"range?", 416, {{"Content-Range", "bytes */4"}}}, "abcd", true},
-             {{"range?", 416, {{"Content-Range", "bytes */2"}}}, "abcd", false},
-             {{"cdefgh", 206, {{"Content-Range", "bytes 2-7/8"}}}, "abcd", false},
-             {{"Not found", 404}, "abcd", false},
-             {{"", 500}, "abcd", false},
-             {{"efgh", 206, {{"Content-Range", "bytes 4-7/8"}}, Cut}, "abcdef", false}}) {
+    for (const Case& each :
+         std::initializer_list<Case>{{{"efgh", 206, {{"Content-Range", "bytes 4-7/8"}}}, "abcdefgh", true},
+                                     {{"ABCDEFGH", 200}, "ABCDEFGH", true},
+                                     {{"", 200}, "", true},
+                                     {{"range?", 416, {{"Content-Range", "bytes */4"}}}, "abcd", true},
+                                     {{"range?", 416, {{"Content-Range", "bytes */2"}}}, "abcd", false},
+                                     {{"cdefgh", 206, {{"Content-Range", "bytes 2-7/8"}}}, "abcd", false},
+                                     {{"Not found", 404}, "abcd", false},
+                                     {{"", 500}, "abcd", false},
+                                     {{"efgh", 206, {{"Content-Range", "bytes 4-7/8"}}, Cut}, "abcdef", false}}) {
         SCOPED_TRACE(std::to_string(each.Reply.Status) + " " + each.Reply.Body);
         const TestServer server(each.Reply);
         Data.Write("file.bin", "abcd");

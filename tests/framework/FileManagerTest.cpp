@@ -1,14 +1,13 @@
-#include "framework/files/FileManager.h"
-
 #include <csignal>
 #include <filesystem>
 
 #include <sys/resource.h>
 
 #include "engine/core/Settings.h"
+#include "engine/text/Format.h"
 #include "framework/files/AssetBundle.h"
 #include "framework/files/Disk.h"
-#include "engine/text/Format.h"
+#include "framework/files/FileManager.h"
 #include "support/FrameworkTest.h"
 
 namespace {
@@ -80,9 +79,10 @@ TEST_F(FileManagerTest, OnlyTextNamesAreEncrypted) {
 TEST_F(FileManagerTest, AnUnreadableDocumentIsLoggedAndGivesNull) {
     const Crypto::Aes cipher = FileManager::GetDecryptor(Settings::Text("secretKey"));
     const std::string good = ToJson(Note{"a text that fills more than one block"});
-    for (const Bytes& file : {Bytes(), cipher.Encrypt(good).substr(0, 32), Bytes(48, 'x'),
-                              FileManager::GetDecryptor("another pass phrase").Encrypt(good), cipher.Encrypt(""),
-                              cipher.Encrypt("null"), cipher.Encrypt(R"({"text":5})"), cipher.Encrypt(Bytes(50'000, '['))}) {
+    for (const Bytes& file :
+         {Bytes(), cipher.Encrypt(good).substr(0, 32), Bytes(48, 'x'),
+          FileManager::GetDecryptor("another pass phrase").Encrypt(good), cipher.Encrypt(""), cipher.Encrypt("null"),
+          cipher.Encrypt(R"({"text":5})"), cipher.Encrypt(Bytes(50'000, '['))}) {
         Data.Write("n.wtf", file);
         EXPECT_EQ(TextOf("n.json"), "(null)");
         EXPECT_EQ(TakeLogged("Cannot read"), 1);

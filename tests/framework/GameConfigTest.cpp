@@ -1,8 +1,7 @@
-#include "framework/records/GameConfig.h"
-
 #include <set>
 
 #include "framework/SdkHooks.h"
+#include "framework/records/GameConfig.h"
 #include "framework/records/LocalRegistryManager.h"
 #include "framework/records/VelmoraSettings.h"
 #include "support/FrameworkTest.h"
@@ -102,14 +101,11 @@ TEST_F(GameConfigTest, AVersionIsDeprecatedByItsBounds) {
         const char *Game, *Lowest, *Newest;
         bool Prompt, Deprecated, Forced;
     };
-    for (const Case& each : {Case{"1.6.0", "1.5.9", "1.6.0", true, false, false},
-                             Case{"1.4.5", "1.4.10", "1.5.0", false, true, true},
-                             Case{"1.2.0", "1.0.0", "1.3.0", true, true, false},
-                             Case{"1.2.0", "1.0.0", "1.3.0", false, false, false},
-                             Case{"2.0", "2.0.0", "2.0.0.9", true, false, false},
-                             Case{"3.0.0", "4.0.0", "2.0.0", true, false, false},
-                             Case{"1.0.0", "", "2.0.0", true, false, false},
-                             Case{"1.0.0", "2.x", "2.0.0", true, false, false}}) {
+    for (const Case& each :
+         {Case{"1.6.0", "1.5.9", "1.6.0", true, false, false}, Case{"1.4.5", "1.4.10", "1.5.0", false, true, true},
+          Case{"1.2.0", "1.0.0", "1.3.0", true, true, false}, Case{"1.2.0", "1.0.0", "1.3.0", false, false, false},
+          Case{"2.0", "2.0.0", "2.0.0.9", true, false, false}, Case{"3.0.0", "4.0.0", "2.0.0", true, false, false},
+          Case{"1.0.0", "", "2.0.0", true, false, false}, Case{"1.0.0", "2.x", "2.0.0", true, false, false}}) {
         VelmoraSettings::Instance().GameVersion = each.Game;
         const VelBaseConfigData config{
             .MinGameVersion = each.Lowest, .LastestGameVersion = each.Newest, .promptUpdatePopup = each.Prompt};

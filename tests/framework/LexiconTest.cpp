@@ -20,7 +20,8 @@ protected:
 
 TEST_F(LexiconTest, KnowsItsWordsAndNoOthers) {
     for (const char* word : {"at", "CAT", "CatNapper", "cot"}) EXPECT_TRUE(Lexicon.IsAWord(word)) << word;
-    for (const char* word : {"", "a", "ca", "catnap", "catnappers", "cut", "cät"}) EXPECT_FALSE(Lexicon.IsAWord(word)) << word;
+    for (const char* word : {"", "a", "ca", "catnap", "catnappers", "cut", "cät"})
+        EXPECT_FALSE(Lexicon.IsAWord(word)) << word;
     EXPECT_EQ(Lexicon.WordScore("catnapper"), 11);
     EXPECT_EQ(Lexicon.TrimForScore("CAT", 4), "CA");
     EXPECT_THROW(Lexicon.WordScore("a-b"), std::out_of_range);
@@ -62,8 +63,12 @@ TEST_F(LexiconTest, LoadsACompressedResource) {
 TEST_F(LexiconTest, ADamagedFileThrowsAndLeavesTheIndexAsItWas) {
     std::string deep;
     for (int i = 0; i < 100'000; ++i) deep += {Letter('A'), Children(1)};
-    std::vector damaged{File(kTrie, 5, 4), File(kTrie, 6, 3), File(kTrie, -1, 1 << 30), File({Children(0)}, 0, 0),
-                        File(std::string(101, Letter('A')) + Children(0), 21, 0), File(deep, 100'000, 0),
+    std::vector damaged{File(kTrie, 5, 4),
+                        File(kTrie, 6, 3),
+                        File(kTrie, -1, 1 << 30),
+                        File({Children(0)}, 0, 0),
+                        File(std::string(101, Letter('A')) + Children(0), 21, 0),
+                        File(deep, 100'000, 0),
                         File({Letter('A'), Children(1), Letter('Z' + 1, kLast)}, 2, 0)};
     for (size_t size = 0; size < File().size(); ++size) damaged.push_back(File().substr(0, size));
 

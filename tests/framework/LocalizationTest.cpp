@@ -33,7 +33,8 @@ std::map<std::string, std::multiset<std::string>> Outline(const std::string& lan
     const std::string file = Resources::ReadText("localization_" + language).value();
     for (const std::string& line : Strings::Split(file, "\n", Strings::Empty::Drop)) {
         const auto [entry, isNew] = outline.try_emplace(line.substr(0, line.find(';')));
-        EXPECT_TRUE(isNew && line.size() > entry->first.size() + 1) << "repeated or empty in " << language << ": " << line;
+        EXPECT_TRUE(isNew && line.size() > entry->first.size() + 1)
+            << "repeated or empty in " << language << ": " << line;
         for (auto match = placeholder.Find(line); match; match = placeholder.Find(line, match->Offset + 1)) {
             entry->second.insert(line.substr(match->Offset, match->Length));
         }

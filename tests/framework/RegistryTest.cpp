@@ -46,8 +46,9 @@ TEST_F(RegistryTest, TheStoredFormIsStable) {
               R"("sessionCountThisDay":0,"sessionCountTotal":0,"playDayCount":0,"adsLastDisplays":[],)"
               R"("lastInterstitialAd":"0001-01-01T00:00:00","lastRewardedAd":"0001-01-01T00:00:00","lastPlayIdx":0,)"
               R"("lastPlayIdxInSession":0,"lastInterstitialAdIdx":0,"lastRewardedAdIdx":0,"version":-2.5})");
-    EXPECT_EQ(ToJson(SettingModel()), R"({"sfxActive":true,"musicActive":true,"locale":null,)"
-                                      R"("lastTimeAskedForNotifs":"0001-01-01T00:00:00","requestStatus":"NeverAsked"})");
+    EXPECT_EQ(ToJson(SettingModel()),
+              R"({"sfxActive":true,"musicActive":true,"locale":null,)"
+              R"("lastTimeAskedForNotifs":"0001-01-01T00:00:00","requestStatus":"NeverAsked"})");
 }
 
 TEST_F(RegistryTest, ABadPackagedConfigurationLeavesTheDefaults) {

@@ -1,6 +1,5 @@
-#include "framework/SecureValue.h"
-
 #include "engine/json/Json.h"
+#include "framework/SecureValue.h"
 #include "support/EngineTest.h"
 
 namespace {

@@ -49,7 +49,8 @@ TEST_F(MeshHelpersTest, AnOutlineIsAWeldedShellOfEvenThicknessBehindItsMesh) {
 
 TEST_F(MeshHelpersTest, CombiningKeepsThePictureWithOneMeshForEachMaterial) {
     Scene::Root().AddChild("Sun").Add<Light>();
-    const MaterialPtr stone = Paint("Stone", 0x808080), moss = Paint("Moss", 0x00ff00), flame = Paint("FlameNoBatch", 0xff0000);
+    const MaterialPtr stone = Paint("Stone", 0x808080), moss = Paint("Moss", 0x00ff00),
+                      flame = Paint("FlameNoBatch", 0xff0000);
     Root.SetLocalPose({0.5f, 0, 0}, Yaw(90));
     Node& group = Root.AddChild("Group");
     AddCube(group, "Plain", {0, 2, 0}, stone).SetLocalRotation(Yaw(45));

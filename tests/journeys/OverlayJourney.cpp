@@ -1,15 +1,15 @@
 #include <gmock/gmock.h>
 
+#include "engine/scene/Scene.h"
 #include "engine/ui/Image.h"
 #include "framework/localization/LocalizationManager.h"
 #include "framework/records/LocalRegistryManager.h"
 #include "framework/records/UserSettings.h"
 #include "journeys/Journey.h"
 #include "sdk/VelmoraPlatform.h"
+#include "sdk/achievements/SocialPlatformsManager.h"
 #include "sdk/overlay/VelmoraCanvas.h"
 #include "sdk/save/VelmoraSaveManager.h"
-#include "engine/scene/Scene.h"
-#include "sdk/achievements/SocialPlatformsManager.h"
 #include "ui/screens/SocialButtonScript.h"
 #include "ui/widgets/PopupBase.h"
 

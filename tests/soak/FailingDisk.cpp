@@ -51,6 +51,8 @@ int __wrap_close(int file) {
     return FailingDisk::Fails("close") ? -1 : result;
 }
 
-int __wrap_rename(const char* from, const char* to) { return FailingDisk::Fails("rename") ? -1 : __real_rename(from, to); }
+int __wrap_rename(const char* from, const char* to) {
+    return FailingDisk::Fails("rename") ? -1 : __real_rename(from, to);
+}
 }
 // NOLINTEND(bugprone-reserved-identifier)

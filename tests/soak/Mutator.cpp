@@ -13,7 +13,8 @@ constexpr std::string_view kAwkwardValues[] = {
 };
 // clang-format on
 
-constexpr std::string_view kAwkwardPieces[] = {"{", "}", "$", ";", "\"", "\n", "\xFF\xFF\xFF\x7F", "$game_name{,", "{1:0}"};
+constexpr std::string_view kAwkwardPieces[] = {"{",    "}", "$", ";", "\"", "\n", "\xFF\xFF\xFF\x7F", "$game_name{,",
+                                               "{1:0}"};
 
 /// Where the JSON value that begins at `start` ends, near enough for the purpose.
 size_t EndOfValue(ByteView json, size_t start) {

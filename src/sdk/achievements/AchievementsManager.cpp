@@ -9,7 +9,8 @@
 
 void AchievementsManager::LoadAchievementsDefinition(CallbackInvoker::EventCallback loadingCallback) {
     _loadingComplete = std::move(loadingCallback);
-    Resources::ReadTextInBackground("Achievements", [self = Handle(this)](const auto& text) { self->FinishLoad(text); });
+    Resources::ReadTextInBackground("Achievements",
+                                    [self = Handle(this)](const auto& text) { self->FinishLoad(text); });
 }
 
 void AchievementsManager::FinishLoad(const std::optional<std::string>& achievementsData) {

@@ -46,7 +46,8 @@ void ComObject::Run() {
 
     WebRequest request = MakeRequest();
     request.OnChunk = [self](const WebResponse&, std::string_view chunk) { return self->ReceiveData(chunk); };
-    _webRequest = WebClient::Instance().Send(std::move(request), [self](const WebResponse&) { self->CompleteContent(); });
+    _webRequest =
+        WebClient::Instance().Send(std::move(request), [self](const WebResponse&) { self->CompleteContent(); });
 
     const float timeout = std::max(kShortestTimeout, LocalRegistryManager::Config().BackendRequestTimeout);
     CallbackInvoker::Instance().InvokeCallback([self](const std::any&) { self->OnTimeOutCallback(); }, {}, timeout,

@@ -74,7 +74,9 @@ TEST_F(ButtonWidgetsTest, ALockedButtonGreysAllItsImagesAndIgnoresTheFinger) {
 
 TEST_F(ButtonWidgetsTest, TheEffectScriptShrinksTheGraphicAndSoundsAtTheClick) {
     Owner.Add<ButtonFXScript>()._soundPathEffect = "";
-    const auto isSounding = [] { return std::ranges::any_of(Scene::Root().GetAllInChildren<AudioSource>(), &AudioSource::IsPlaying); };
+    const auto isSounding = [] {
+        return std::ranges::any_of(Scene::Root().GetAllInChildren<AudioSource>(), &AudioSource::IsPlaying);
+    };
     RunFrames();
     Down({0, 0});
     RunFor(0.1);

@@ -17,11 +17,14 @@ protected:
         Display.Spacing = 4;
     }
 
-    static SpritePtr Glyph(char name) { return Sprite::Whole(std::make_shared<Texture>(Bitmap(2, 3), std::string(1, name))); }
+    static SpritePtr Glyph(char name) {
+        return Sprite::Whole(std::make_shared<Texture>(Bitmap(2, 3), std::string(1, name)));
+    }
 
     std::string Shown() const {
         std::string text;
-        for (const Node* glyph : Display.GetDisplayedDigits()) text.insert(0, glyph->Require<Image>().Sprite->Texture->Name);
+        for (const Node* glyph : Display.GetDisplayedDigits())
+            text.insert(0, glyph->Require<Image>().Sprite->Texture->Name);
         EXPECT_EQ(std::ranges::count_if(Display.Owner().Children(), &Node::IsActive), std::ssize(text));
         return text;
     }

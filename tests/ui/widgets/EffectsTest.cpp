@@ -37,7 +37,8 @@ TEST_F(EffectsTest, AFadeReplacesTheLastOneAndHidesAtItsEnd) {
     auto& fader = image.Owner().Add<FadingScript>();
     int ended = 0;
     fader.FadeTo(Rgb(0x0000ff), 0.5f, true, [&] { ended += 10; });
-    fader.FadeFromTo(Rgb(0xff0000), Rgb(0x00ff00), 1, [&] { ++ended; }, true);
+    fader.FadeFromTo(
+        Rgb(0xff0000), Rgb(0x00ff00), 1, [&] { ++ended; }, true);
     RunFor(0.5);
     EXPECT_TRUE(Shows(At(Exhibit(Shoot(), "fade"), 0, 0), 0x808000));
     RunFor(0.6);

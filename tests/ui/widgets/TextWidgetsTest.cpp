@@ -33,8 +33,12 @@ TEST_F(TextWidgetsTest, BestFitFindsASizeWithinItsLimits) {
         BestFitStaticFont::FittingType Type;
         Vec2 Box;
         int Size;
-    } cases[] = {{FitWidth, {1000, 5}, 30},   {FitWidth, {widthPerSize * 20.5f, 5}, 20},  {FitWidth, {5, 5}, 10},
-                 {FitHeight, {1000, 15}, 14}, {FitBoth, {widthPerSize * 20.5f, 100}, 20}, {FitBoth, {widthPerSize * 9, 100}, 10}};
+    } cases[] = {{FitWidth, {1000, 5}, 30},
+                 {FitWidth, {widthPerSize * 20.5f, 5}, 20},
+                 {FitWidth, {5, 5}, 10},
+                 {FitHeight, {1000, 15}, 14},
+                 {FitBoth, {widthPerSize * 20.5f, 100}, 20},
+                 {FitBoth, {widthPerSize * 9, 100}, 10}};
     for (const auto& [type, box, size] : cases) {
         fitter.FitType = type;
         Label.Transform().SizeDelta = box;

@@ -9,10 +9,14 @@ namespace {
 
 class TextureWidgetsTest : public ScreenTest<FrameworkTest> {
 protected:
-    static Bytes Png(int width, int height, Color32 colour = {0, 255, 0, 255}) { return Bitmap(width, height, colour).EncodePng(); }
+    static Bytes Png(int width, int height, Color32 colour = {0, 255, 0, 255}) {
+        return Bitmap(width, height, colour).EncodePng();
+    }
 
     ContentImage& AddContentImage() { return Add<Image>().Owner().Add<ContentImage>(); }
-    bool Loads() { return RunUntil([] { return LoadingManager::Instance().EverythingLoaded(); }); }
+    bool Loads() {
+        return RunUntil([] { return LoadingManager::Instance().EverythingLoaded(); });
+    }
 };
 
 TEST_F(TextureWidgetsTest, AContentImageLoadsSizesItselfAndFadesIn) {
@@ -59,7 +63,8 @@ TEST_F(TextureWidgetsTest, TheLoaderMovesSpritesOntoCachedTexturesAndRemembersAM
     folder.Write("bg_cave.png", Png(64, 32));
     UseResources(folder);
     auto& image = Add<Image>();
-    image.Sprite = std::make_shared<Sprite>(Sprite{std::make_shared<Texture>(Bitmap(16, 16), "bg_cave"), {{4, 4}, {8, 16}}});
+    image.Sprite =
+        std::make_shared<Sprite>(Sprite{std::make_shared<Texture>(Bitmap(16, 16), "bg_cave"), {{4, 4}, {8, 16}}});
     Root.Add<OptimizedTextureLoader>();
     EXPECT_EQ(image.Sprite->Area, (Rect{{16, 8}, {32, 32}}));
     EXPECT_EQ(image.Sprite->Texture, OptimizedTextureLoader::GetCachedTexture("bg_cave", 1, 1));

@@ -1,9 +1,8 @@
-#include "ui/widgets/TutorialMask.h"
-
 #include "engine/scene/Templates.h"
 #include "framework/localization/LocalizationManager.h"
 #include "support/FrameworkTest.h"
 #include "support/ScreenTest.h"
+#include "ui/widgets/TutorialMask.h"
 
 namespace {
 
@@ -26,7 +25,8 @@ protected:
         Node& node = Mask.Owner();
         node.SetActive(false);
         RectTransform::Of(node).Pivot = {0, 0};
-        for (auto* panel : {&Mask._topPanel, &Mask._bottomPanel, &Mask._leftPanel, &Mask._rightPanel, &Mask._maskedPanel}) {
+        for (auto* panel :
+             {&Mask._topPanel, &Mask._bottomPanel, &Mask._leftPanel, &Mask._rightPanel, &Mask._maskedPanel}) {
             *panel = AddRect(node, {}, {}).Add<Image>().Transform();
         }
         Mask._bottomPanel->Pivot = {0.5f, 0};
@@ -65,7 +65,10 @@ TEST_F(TutorialMaskTest, FitsItsTargetAndFadesInWithAHandAfterItsDelay) {
 }
 
 TEST_F(TutorialMaskTest, PlacesAFloatingHintAndSurvivesBeingShownWhileItFadesOut) {
-    for (const auto& [position, y] : {std::pair(Position::Top, -55.f), {Position::Bottom, 35.f}, {Position::Middle, 5.f}, {Position::Relative, 15.f}}) {
+    for (const auto& [position, y] : {std::pair(Position::Top, -55.f),
+                                      {Position::Bottom, 35.f},
+                                      {Position::Middle, 5.f},
+                                      {Position::Relative, 15.f}}) {
         Mask.HideMask(0.1f, 0);
         Mask.ShowTutoMaskWithSwipe(Target, {"ok_button", position, 5}, {.Duration = 0.1f, .Alpha = 1});
         RunFor(0.3);

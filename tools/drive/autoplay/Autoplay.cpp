@@ -27,7 +27,8 @@ struct Standard {
 };
 
 /// From the way that a player would like best to the one that will just do.
-constexpr Standard kStandards[] = {{0, 6, true}, {0, 3, true}, {0, 7}, {0, 4}, {12, 4}, {0, 2}, {12, 2}, {30, 2}, {30, 1}, {200, 1}};
+constexpr Standard kStandards[] = {{0, 6, true}, {0, 3, true}, {0, 7},  {0, 4},  {12, 4},
+                                   {0, 2},       {12, 2},      {30, 2}, {30, 1}, {200, 1}};
 
 }  // namespace
 
