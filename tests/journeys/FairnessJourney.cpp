@@ -166,9 +166,11 @@ std::unique_ptr<LevelSegment> Vary(const PatternDef& pattern, int variation) {
 class FairnessJourney : public Course {
 protected:
     /// The widest window, up to 0.2 s, that every tap of some way through has; 0 when there is no way.
+    /// Showing that a width is impossible takes long, so an ordinary run only tries the fair one.
     int WidestWindow(std::unique_ptr<LevelSegment> row, int headStartFrames) {
+        const auto widths = Soak::IsOn() ? std::vector{12, 10, 9, 8, 7, 6, 5, 4, 3, 2, 1} : std::vector{kFairWindow};
         RewindableRun world(Run(), Lay(std::move(row), Scenery::kDesert, headStartFrames), Game());
-        for (const int width : {12, 10, 9, 8, 7, 6, 5, 4, 3, 2, 1}) {
+        for (const int width : widths) {
             if (TapSearch(world, width).Find(world.Start())) return width;
         }
         return 0;
