@@ -13,7 +13,7 @@
 /// The texts of the current language, by key. Keys match in any case, and a missing one shows as itself.
 class LocalizationManager {
 public:
-    static constexpr std::array<const char*, 5> SupportedLocales{"de", "en", "es", "fr", "it"};
+    static constexpr std::array SupportedLocales{"de", "en", "es", "fr", "it"};
 
     static LocalizationManager& Instance() { return Services::Get<LocalizationManager>(); }
 
