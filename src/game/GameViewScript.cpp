@@ -33,11 +33,15 @@ void GameViewScript::StartAGame() {
 void GameViewScript::OnDisable() { VelmoraPlatform::Instance().HideAdBanner(); }
 
 void GameViewScript::OnUpdate() {
-    if (_backButtonCanPause && Input::Instance().BackPressed() && GamePlay->CanAutoPauseGame()) Pause();
+    if (_backButtonCanPause && Input::Instance().BackPressed()) PauseIfPlaying();
 }
 
 void GameViewScript::OnApplicationPause(bool paused) {
-    if (paused && GamePlay->CanAutoPauseGame()) Pause();
+    if (paused) PauseIfPlaying();
+}
+
+void GameViewScript::PauseIfPlaying() {
+    if (GamePlay->CanAutoPauseGame()) Pause();
 }
 
 void GameViewScript::OnGameViewFinishedTransition() {
@@ -123,10 +127,19 @@ void GameViewScript::EndGame(const std::any&) {
     GameManager::Instance().ShowScoreCard(false);
 }
 
-void GameViewScript::HideUIForRewardPopup() { Continuepopup->Owner().SetActive(false); }
+void GameViewScript::HideUIForRewardPopup() {
+    for (Node* popup : {&Continuepopup->Owner(), _pausePopup.Get()}) {
+        if (popup->IsActiveSelf()) _popupUnderReward = popup;
+        popup->SetActive(false);
+    }
+}
 
-// An order that is paid late rewards in the middle of a run, when there was no continue to hide.
-void GameViewScript::ShowUIAfterRewardPopup() { Continuepopup->Owner().SetActive(IsOfferingContinue()); }
+void GameViewScript::ShowUIAfterRewardPopup() {
+    Node* popup = std::exchange(_popupUnderReward, nullptr);
+    if (!popup) return;
+    popup->SetActive(true);
+    popup->Require<PopupBase>().IsClosable = true;
+}
 
 void GameViewScript::ShowTutoStep(int step) { TutorialHandler->DisplayTutorialStep(step); }
 void GameViewScript::HideTutoHand() { TutorialHandler->HideTutorialHandOfStopSteps(); }
@@ -142,8 +155,8 @@ void GameViewScript::CompleteTutorial() {
 }
 
 void GameViewScript::SetUpBanner() {
-    if (!GameManager::AreAdsDisabled())
-        VelmoraPlatform::Instance().DisplayAdBanner("InGameBanner", BannerDisplayed, true);
+    if (GameManager::AreAdsDisabled()) return;
+    VelmoraPlatform::Instance().DisplayAdBanner("InGameBanner", BannerDisplayed, true);
 }
 
 void GameViewScript::BannerDisplayed(bool displayed) { Debug::Log("Gameview get banner cb : " + ToText(displayed)); }

@@ -35,6 +35,8 @@ public:
     void ShowPauseButton() { SetPauseButtonShown(true); }
     void HidePauseButton() { SetPauseButtonShown(false); }
     void Pause();
+    /// Only in normal play, with the hero alive and running.
+    void PauseIfPlaying();
     void Unpause() { ShowPauseButton(); }
     void AnimTransitionToResume(bool continueFromPause);
     void ResumeGame();
@@ -72,6 +74,7 @@ private:
     static void OnPromptCancelContinueClosed(ContinueCancelledPopup& sender);
     static void BannerDisplayed(bool displayed);
 
+    Handle<Node> _popupUnderReward;
     bool _gameStarted = false;
     bool _waitingAContinueResume = false;
     bool _backButtonCanPause = false;

@@ -131,4 +131,18 @@ TEST_F(FirstLaunch, AStopHoldsUntilALowTapAndADeathRepeatsTheLesson) {
     }
 }
 
+TEST_F(FirstLaunch, ADeathAfterTheJumpLessonRepeatsItAndOneInTheFinalPartOnlyItsSegment) {
+    const auto dieIn = [&](int segment) {
+        Game().SetAutoplay(true);
+        EXPECT_TRUE(WaitUntil([&](const DriverState& state) { return state.Run.Segment == segment; }, 30));
+        Game().SetAutoplay(false);
+        AwaitText("Try again!");
+        return State().Run.Segment;
+    };
+    StartTutorial();
+    EXPECT_EQ(dieIn(3), 2);
+    AwaitText("Tap to jump");
+    EXPECT_EQ(dieIn(8), 8);
+}
+
 }  // namespace

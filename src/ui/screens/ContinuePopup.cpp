@@ -38,20 +38,20 @@ void ContinuePopup::OnDisable() {
 
 void ContinuePopup::ContinueWithCoins() {
     if (GameManager::Instance().SpendCurrency(LocalRegistryManager::Config().ContinueCost, "Continue", "Continue")) {
-        Continue("coins");
+        Continue();
     } else {
         CancelContinue();
     }
 }
 
 void ContinuePopup::ContinueWithAd() {
-    if (GameManager::AreAdsDisabled()) return Continue("free");
+    if (GameManager::AreAdsDisabled()) return ContinueWithoutCoins("free");
     VelmoraPlatform::Instance().DisplayRewardedVideo("ContinueReward",
                                                      std::bind_front(&ContinuePopup::AdFinishedCallback, this));
 }
 
 void ContinuePopup::AdFinishedCallback(bool displayed, bool validated) {
-    if (validated) return Continue("video");
+    if (validated) return ContinueWithoutCoins("video");
     if (!displayed) return CancelContinue();
     // First, because hiding any popup clears the flag that the message is about to set.
     Owner().SetActive(false);
@@ -59,8 +59,12 @@ void ContinuePopup::AdFinishedCallback(bool displayed, bool validated) {
                                                std::bind_front(&ContinuePopup::OnMessageClosed, this));
 }
 
-void ContinuePopup::Continue(const char* button) {
+void ContinuePopup::ContinueWithoutCoins(const char* button) {
     AnalyticsManager::Instance().TrackEvent("Continue", {{"button", button}});
+    Continue();
+}
+
+void ContinuePopup::Continue() {
     Owner().SetActive(false);
     GameManager::Instance().HandleContinueGame();
 }

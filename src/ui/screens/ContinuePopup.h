@@ -28,7 +28,8 @@ private:
     void OnDisable() override;
     void HandleAndroidBackButton() override { CancelContinue(); }
 
-    void Continue(const char* button);
+    void ContinueWithoutCoins(const char* button);
+    void Continue();
     void OnCoinShopOpened() { IsClosable = false; }
     void OnCoinShopClosed() { IsClosable = true; }
     void OnMessageClosed(const std::any&) { CancelContinue(); }

@@ -20,6 +20,8 @@ void RewardPopup::Init(const std::string& titleKey, int amount, int /*stars*/, c
     _InGameView = GameViewController->Owner().IsActive();
     _InScoreCard = ScoreCardController->Owner().IsActive();
     _InSelector = PimloSelectorController->Owner().IsActive();
+    // An order that is confirmed late rewards in the middle of a run, which must not go on unseen.
+    if (_InGameView) GameViewController->PauseIfPlaying();
     IsClosable = false;
     _amount = amount;
     _adSpace = doubleAdSpace;
