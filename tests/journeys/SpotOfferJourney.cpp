@@ -1,9 +1,17 @@
 #include <map>
 
+#include "cash/Commodity.h"
+#include "cash/DepositInfoUI.h"
+#include "cash/FunctionDefine.h"
+#include "engine/ui/Text.h"
+#include "framework/localization/LocalizationManager.h"
 #include "framework/records/LocalRegistryManager.h"
 #include "game/GameManager.h"
 #include "journeys/Journey.h"
 #include "sdk/save/VelmoraGameSaveContainer.h"
+#include "support/StockedProvider.h"
+#include "ui/screens/ScoreCardScript.h"
+#include "ui/screens/SpotOfferBar.h"
 
 namespace {
 
@@ -148,6 +156,18 @@ TEST_F(SpotOffers, ACharacterIsBoughtForCoinsAndRunsNext) {
     EXPECT_EQ(Progress().SelectedCharacter, character->Id.Value());
 }
 
+TEST_F(SpotOffers, WithTooFewCoinsTheGachaLeadsToTheShopAndStaysOnOffer) {
+    LaunchAsRegular([](VelmoraGameSaveContainer& save) { save.CurrencyAmount = 5; });
+    LoseUntilOffered(Gacha);
+    Click(ButtonOf(Gacha));
+    AwaitPanel("CoinShopScript");
+    Click("Close");
+    Game().Wait(1);
+    EXPECT_EQ(State().Screen, "ScoreCardScreen");
+    EXPECT_EQ(State().Coins, 5);
+    EXPECT_TRUE(CanTake(Gacha));
+}
+
 TEST_F(SpotOffers, CardsHoldOneToThreeDifferentOffersAndRemindInTime) {
     LaunchAsRegular();
     for (int run = 0; run < 2; ++run) LoseARun();
@@ -187,6 +207,70 @@ TEST_F(SpotOffers, VideosPayOnlyWhenWatchedToTheEnd) {
     AwaitPanel("RewardPopup");
     EXPECT_EQ(State().Coins, before + LocalRegistryManager::Config().WatchVideoRewardValue);
     EXPECT_TRUE(Manager().ConsumedVideoGift);
+}
+
+TEST_F(SpotOffers, ATrialAdIsOfferedWhenOneIsInStockAndPaysOnce) {
+    LaunchAsRegular();
+    const StockedProvider& provider = StockedProvider::Install([&] { Game().RunFrame(); });
+    GameConfig& config = LocalRegistryManager::Config();
+    config.AdsStrategies = {{"QuorvoRewarded"}};
+    LoseUntilOffered(SpotOfferTypes::Quorvo);
+    Inspect("trial-offer");
+    const int64_t before = State().Coins;
+    Click(ButtonOf(SpotOfferTypes::Quorvo));
+    Game().Wait(1);
+    provider.OnAdClosed("10");
+    Click("OK");
+    Game().Wait(1);
+    EXPECT_EQ(State().Coins, before + config.WatchVideoRewardValue);
+    EXPECT_FALSE(CanTake(SpotOfferTypes::Quorvo));
+}
+
+TEST_F(SpotOffers, WhileThereAreAdsTheirRemovalIsOfferedUntilItIsPaid) {
+    LaunchAsRegular();
+    Progress().DisabledAds = false;
+    LoseUntilOffered(RemoveAds);
+    Inspect("no-ads-offer");
+    Click(ButtonOf(RemoveAds));
+    Click("OnClose");
+    EXPECT_FALSE(GameManager::AreAdsDisabled());
+
+    Click(ButtonOf(RemoveAds));
+    FunctionDefine::Instance()->OnChargeSucc({.productId = "RemoveAds"});
+    DepositInfoUI::Instance()->CloseUI();
+    Game().Wait(1);
+    EXPECT_TRUE(GameManager::AreAdsDisabled());
+    EXPECT_FALSE(CanTake(RemoveAds));
+}
+
+TEST_F(SpotOffers, ABarShowsItsCaptionOrATickForOffersThatNeedAService) {
+    LaunchAsRegular();
+    LoseARun();
+    SpotOfferBar& bar = *Manager().ScoreCard->SpotOfferBars[0];
+    const auto shown = [&](SpotOfferTypes type) {
+        bar.SetSpotOffer(type, false);
+        Inspect(NameOf(type));
+        EXPECT_NE(State().FindButton("Offer0")->Enabled, bar.TickedImg->IsActive());
+        return bar.TickedImg->IsActive() ? "tick" : bar.BarText->Value;
+    };
+    EXPECT_EQ(shown(Rate), "tick");
+    EXPECT_EQ(shown(Share), Localize("Share"));
+    EXPECT_EQ(shown(VideoGift), Localize("VideoGift"));
+    Manager().ConsumedVideoGift = true;
+    EXPECT_EQ(shown(VideoGift), "tick");
+
+    const int64_t before = State().Coins;
+    Manager().OnRatingClosed(true, false);
+    Manager().OnRatingClosed(true, true);
+    EXPECT_EQ(State().Coins, before + LocalRegistryManager::Config().RateRewardValue);
+}
+
+TEST_F(SpotOffers, EveryComplimentIsDrawnAndHasItsText) {
+    LaunchAsRegular();
+    std::set<std::string> compliments;
+    for (int draw = 0; draw < 200; ++draw) compliments.insert(GameManager::GetRandomCompliment());
+    EXPECT_EQ(std::to_string(compliments.size()), Localize("compliment_Count"));
+    for (const std::string& text : compliments) EXPECT_FALSE(text.starts_with("compliment_")) << text;
 }
 
 }  // namespace

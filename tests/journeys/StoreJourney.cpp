@@ -1,4 +1,5 @@
 #include "framework/records/LocalRegistryManager.h"
+#include "game/GameManager.h"
 #include "journeys/PaymentJourney.h"
 #include "sdk/store/InAppManager.h"
 #include "sdk/store/OfferManager.h"
@@ -138,6 +139,25 @@ TEST_F(StoreJourney, ARestoreValidatesEachKnownReceiptInTurn) {
         Manager().RestoreValidationCallback(Verdict(transaction, valid), RequestResultType::Success, "");
     }
     EXPECT_EQ(Heard, "LoginFailed;RemoveAds;;");
+}
+
+TEST_F(StoreJourney, ARestoreGivesBackCharactersAndTheRemovalOfAdsForGood) {
+    const FakeStore& store = StartStore();
+    store.Report("RemoveAds", ProductType::NonConsumable, "t1");
+    store.Report("Miso", ProductType::NonConsumable, "t2");
+    GameManager::Progress().DisabledAds = false;
+
+    GameManager::Instance().RestoreOffers(Listen());
+    for (size_t sent = 2; const char* transaction : {"t2", "t1"}) {
+        AwaitRequests(Sandbox::Backend::kPath, sent++);
+        Game().Wait(0.5);
+        Manager().RestoreValidationCallback(Verdict(transaction, true), RequestResultType::Success, "");
+    }
+    Click("OK");
+    EXPECT_EQ(Heard, ";");
+
+    Launch();
+    EXPECT_TRUE(GameManager::IsCharacterOwned("Miso") && GameManager::AreAdsDisabled());
 }
 
 }  // namespace

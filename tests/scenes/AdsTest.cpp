@@ -1,18 +1,9 @@
 #include "scenes/OverlayTest.h"
 #include "sdk/ads/AdsMediationManager.h"
-#include "sdk/ads/Quorvo.h"
 #include "sdk/ads/TestQuorvo.h"
+#include "support/StockedProvider.h"
 
 namespace {
-
-/// A provider whose native side has an ad.
-struct StockedProvider final : Quorvo::Quorvo {
-    StockedProvider() : Quorvo(true) {}
-    bool CheckAd() override { return true; }
-    bool AdRequest() override { return Accepts; }
-
-    bool Accepts = true;
-};
 
 class AdsTest : public OverlayTest {
 protected:
@@ -22,9 +13,7 @@ protected:
     std::string TakeOutcomes() { return std::exchange(Outcomes, ""); }
 
     StockedProvider& StockProvider() {
-        Quorvo::Quorvo::Instance()->Owner().Destroy();
-        RunFrames();
-        return Scene::Root().AddChild("Provider").Add<StockedProvider>();
+        return StockedProvider::Install([this] { RunFrames(); });
     }
 
     AdsMediationManager& Ads = AdsMediationManager::Instance();
