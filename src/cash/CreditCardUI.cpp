@@ -74,7 +74,7 @@ void CreditCardUI::_Awake() {
 RectTransform& CreditCardUI::content() const { return *_scrollRect->Content; }
 
 void CreditCardUI::Show(const NetWork::Commodity& commodity) {
-    _browserOrder.reset();
+    _browserOrders.clear();
     _commodity = commodity;
     _backShowUI = "DepositInfoUI";
     Owner().SetActive(true);
@@ -204,14 +204,13 @@ void CreditCardUI::OnSelectChargeStep_PayC(const Charge::Launch& launch, const L
     } else if (reply.step == Step::kComplete) {
         ConfirmCommit_PayC(reply.order_no, launch.Commodity);
     } else if (reply.step == Step::kBrowser && Charge::MayOpen(reply.url)) {
-        _browserOrder = {reply.order_no, launch.Commodity};
+        _browserOrders.push_back({reply.order_no, launch.Commodity});
         Host::Instance().OpenUrl(reply.url);
     }
 }
 
 void CreditCardUI::OnResumed() {
-    if (const auto order = std::exchange(_browserOrder, std::nullopt))
-        ConfirmCommit_PayC(order->Number, order->Commodity);
+    for (const auto& [number, commodity] : std::exchange(_browserOrders, {})) ConfirmCommit_PayC(number, commodity);
 }
 
 void CreditCardUI::ConfirmCommit_PayC(const std::string& order_no, const NetWork::Commodity& commodity) {

@@ -66,5 +66,6 @@ private:
     NetWork::Commodity _commodity;
     /// The screen to which closing returns, if any.
     std::string _backShowUI;
-    std::optional<BrowserOrder> _browserOrder;
+    /// Several, when the player confirms again before the browser has come up.
+    std::vector<BrowserOrder> _browserOrders;
 };

@@ -136,6 +136,18 @@ TEST_F(CardJourney, AnOrderInTheBrowserIsQueriedOnceOnReturnEvenAfterTheFormHasC
     EXPECT_EQ(CoinsGained(), kCheapCoins);
 }
 
+TEST_F(CardJourney, ConfirmingAgainBeforeTheBrowserIsUpLosesNeitherOrder) {
+    Site.Payments.SetPlan({.Step = "browser"});
+    FillInCard();
+    Pay();
+    Pay();
+    Site.Orders.Settle(Site.Orders.All().at(0).Number, OrderStatus::Paid);
+    LeaveAndReturn();
+    AwaitRequests(PayCenter::kQueryPath, 2);
+    Settle();
+    EXPECT_EQ(CoinsGained(), kCheapCoins);
+}
+
 TEST_F(CardJourney, TheBrowserIsGivenNothingButTheWeb) {
     const char* reply = R"({"status":1,"data":{"step":"browser","order_no":"1","url":"mailto:x@pimlo.invalid"}})";
     Site.Http.Script(PayCenter::kCardPath, Fault::Answer(200, reply));
