@@ -30,7 +30,7 @@ Routine GetInTurn(std::shared_ptr<PayCenterRequest> request) {
 
 Launch::Launch(const NetWork::Commodity& commodity, std::string channel, std::string callbackUrl)
     : Commodity(commodity),
-      Data{
+      chargeData{
           .name = std::move(channel),
           .app_order_id = HelperFuncs::GenerateOrderId(HelperFuncs::GetUserId()),
           .amount = commodity.amount,
@@ -40,20 +40,20 @@ Launch::Launch(const NetWork::Commodity& commodity, std::string channel, std::st
       } {}
 
 void Launch::AddParamsTo(PayCenterRequest& request) const {
-    request.AddParam("app_order_id", Data.app_order_id);
-    request.AddParam("amount", Data.amount);
-    request.AddParam("callback_url", Data.call_back_url);
-    request.AddParam("currency", Data.currency);
+    request.AddParam("app_order_id", chargeData.app_order_id);
+    request.AddParam("amount", chargeData.amount);
+    request.AddParam("callback_url", chargeData.call_back_url);
+    request.AddParam("currency", chargeData.currency);
 }
 
 WebViewParams Launch::CheckoutFor(const LaunchData& reply) const {
     return {
-        .deposite_type = Data.name,
-        .charge_id = Data.charge_id,
-        .order_id = Data.app_order_id,
+        .deposite_type = chargeData.name,
+        .charge_id = chargeData.charge_id,
+        .order_id = chargeData.app_order_id,
         .order_no = reply.order_no,
         .url = reply.url,
-        .currency = Data.currency,
+        .currency = chargeData.currency,
         .sub_string = reply.monitor.sub_string,
     };
 }
@@ -70,15 +70,14 @@ void QueryOrder(const std::string& orderNumber, std::string_view waitName, std::
     if (PayCenterHttpManager* client = PayCenterHttpManager::Instance()) Routines::Start(*client, GetInTurn(request));
 }
 
-bool RaiseOutcome(const std::string& orderNumber, const QueryOrderResponse& answer,
-                  const NetWork::Commodity& commodity) {
+bool RaiseOutcome(const Order& order, const QueryOrderResponse& answer) {
     if (answer.IsPaid()) {
-        FunctionDefine::Instance()->OnOrderPaid(orderNumber, commodity);
+        FunctionDefine::Instance()->OnOrderPaid(order.Number, order.Commodity);
         return true;
     }
     if (!answer.IsFailed()) LogUnpaid(answer);
     ShowFailed();
-    FunctionDefine::Instance()->OnChargeFailed(commodity);
+    FunctionDefine::Instance()->OnChargeFailed(order.Commodity);
     return false;
 }
 

@@ -20,13 +20,19 @@ inline constexpr const char* channel_key_cash_app = "cash_app";
 /// One launch. Its reply is handled for this commodity, whatever the panels have come to show meanwhile.
 struct Launch {
     NetWork::Commodity Commodity;
-    NetWork::DepositChargeData Data;
+    NetWork::DepositChargeData chargeData;
 
     /// With a new order id.
     Launch(const NetWork::Commodity& commodity, std::string channel, std::string callbackUrl);
 
     void AddParamsTo(NetWorkPayC::PayCenterRequest& request) const;
     WebViewParams CheckoutFor(const NetWorkPayC::LaunchData& reply) const;
+};
+
+/// An order of the payment centre, with what it buys.
+struct Order {
+    std::string Number;
+    NetWork::Commodity Commodity;
 };
 
 /// A launch or an order query is in flight, so no other charge may begin: its query would be dropped.
@@ -37,8 +43,7 @@ void QueryOrder(const std::string& orderNumber, std::string_view waitName, std::
                 std::function<void(const NetWorkPayC::QueryOrderResponse&)> onAnswer);
 
 /// Raises success for a paid order, and failure for any other answer. Says whether it was paid.
-bool RaiseOutcome(const std::string& orderNumber, const NetWorkPayC::QueryOrderResponse& answer,
-                  const NetWork::Commodity& commodity);
+bool RaiseOutcome(const Order& order, const NetWorkPayC::QueryOrderResponse& answer);
 
 // Logs how a launch was answered.
 void LogAccepted(std::string_view prefix, const NetWorkPayC::LaunchData& reply);

@@ -52,41 +52,41 @@ private:
 }  // namespace
 
 void CreditCardUI::_Awake() {
-    _scrollRect = ChildAt<ScrollView>(Owner(), "No_Main/ScrollView");
+    scrollRect = ChildAt<ScrollView>(Owner(), "No_Main/ScrollView");
     for (const FieldKind& kind : kFields) {
         _fields.push_back(
             std::make_unique<NoticeInputField>(ChildAt(content().Owner(), kind.Name), kind.Title, kind.Mode));
         _fields.back()->InputClearNotice = false;
     }
-    _btn_confirm = Bind(Owner(), "No_Main/OnConfirm", [this] { OnConfirm(); }).Owner().Require<ButtonBehaviour>();
+    btn_confirm = Bind(Owner(), "No_Main/OnConfirm", [this] { OnConfirm(); }).Owner().Require<ButtonBehaviour>();
     Bind(Owner(), "No_Main/_OnClose_", [this] { OnCloseBtn(); });
 
-    const Node& cvc = *_fields[Cvc]->gameObject;
+    const Node& cvc = *_fields[if_cardcvc]->gameObject;
     Bind(cvc, "Title/HelpBtn", [this] { ShowFloatCVC(); });
-    _gob_ClickCVC = Bind(Owner(), "ClickCVC", [this] { HideFloatCVC(); }).Owner();
-    _tf_floatCVC = ChildAt(cvc, "FloatCVC");
+    gob_ClickCVC = Bind(Owner(), "ClickCVC", [this] { HideFloatCVC(); }).Owner();
+    tf_floatCVC = ChildAt(cvc, "FloatCVC");
     SetHintActive(false);
 
     Owner().Parent()->Add<ResumeListener>().Resumed.Subscribe(*this, [this] { OnResumed(); });
     Stow();
 }
 
-RectTransform& CreditCardUI::content() const { return *_scrollRect->Content; }
+RectTransform& CreditCardUI::content() const { return *scrollRect->Content; }
 
 void CreditCardUI::Show(const NetWork::Commodity& commodity) {
     _browserOrders.clear();
     _commodity = commodity;
-    _backShowUI = "DepositInfoUI";
+    backShowUI = "DepositInfoUI";
     Owner().SetActive(true);
 }
 
 void CreditCardUI::ClosePanel() {
     Owner().SetActive(false);
-    if (!_backShowUI.empty()) DepositInfoUI::Instance()->Show(_commodity);
+    if (!backShowUI.empty()) DepositInfoUI::Instance()->Show(_commodity);
 }
 
 void CreditCardUI::CloseUI() {
-    _backShowUI.clear();
+    backShowUI.clear();
     ClosePanel();
 }
 
@@ -102,11 +102,11 @@ void CreditCardUI::OnDisable() {
 
 void CreditCardUI::OnRefreshUI() {
     EmptyFields();
-    _btn_confirm->Owner().SetActive(true);
-    _btn_confirm->SetInteractable(CheckFields());
+    btn_confirm->Owner().SetActive(true);
+    btn_confirm->SetInteractable(CheckFields());
 }
 
-void CreditCardUI::OnUpdate() { _btn_confirm->SetInteractable(CheckFields()); }
+void CreditCardUI::OnUpdate() { btn_confirm->SetInteractable(CheckFields()); }
 
 void CreditCardUI::EmptyFields() {
     for (const auto& field : _fields) field->Clear();
@@ -127,23 +127,23 @@ bool CreditCardUI::CheckFields() {
 
 void CreditCardUI::ShowFloatCVC() {
     SetHintActive(true);
-    Tweens::Kill(*_tf_floatCVC);
-    _tf_floatCVC->SetLocalScale({1, 0, 1});
+    Tweens::Kill(*tf_floatCVC);
+    tf_floatCVC->SetLocalScale({1, 0, 1});
     ScaleHint(1, kHintGrowSeconds, Ease::OutBack).OnComplete([this] { ShrinkHint().SetDelay(kHintStaySeconds); });
 }
 
 void CreditCardUI::HideFloatCVC() {
-    Tweens::Kill(*_tf_floatCVC);
+    Tweens::Kill(*tf_floatCVC);
     ShrinkHint();
 }
 
 void CreditCardUI::SetHintActive(bool active) {
-    _gob_ClickCVC->SetActive(active);
-    _tf_floatCVC->SetActive(active);
+    gob_ClickCVC->SetActive(active);
+    tf_floatCVC->SetActive(active);
 }
 
 Tween CreditCardUI::ScaleHint(float height, float seconds, Ease ease) {
-    return Tweens::Scale(*_tf_floatCVC, {1, height, 1}, seconds).SetEase(ease);
+    return Tweens::Scale(*tf_floatCVC, {1, height, 1}, seconds).SetEase(ease);
 }
 
 Tween CreditCardUI::ShrinkHint() {
@@ -166,18 +166,18 @@ void CreditCardUI::LaunchCharge_PayC(const Charge::Launch& launch) {
 }
 
 void CreditCardUI::AddCardTo(PayCenterRequest& request) const {
-    const std::string& expiry = _fields[Date]->Value();
+    const std::string& expiry = _fields[if_carddate]->Value();
     const size_t slash = expiry.find('/');
     const bool shortYear = expiry.size() == std::string_view("MM/YY").size();
 
     request.AddParam("country", "US");
-    request.AddParam(PayCenterRequest::kCardNumberName, _fields[Number]->ToCardNumber());
-    request.AddParam("cvc", _fields[Cvc]->Value());
+    request.AddParam(PayCenterRequest::kCardNumberName, _fields[if_cardnumber]->ToCardNumber());
+    request.AddParam("cvc", _fields[if_cardcvc]->Value());
     request.AddParam("year", (shortYear ? "20" : "") + expiry.substr(slash + 1));
     request.AddParam("month", expiry.substr(0, slash));
-    request.AddParam("first_name", _fields[FirstName]->Value());
-    request.AddParam("last_name", _fields[LastName]->Value());
-    request.AddParam("email", _fields[Email]->Value());
+    request.AddParam("first_name", _fields[if_firstname]->Value());
+    request.AddParam("last_name", _fields[if_lastname]->Value());
+    request.AddParam("email", _fields[if_email]->Value());
     request.AddParam("white_list", "");
 }
 
@@ -186,7 +186,7 @@ void CreditCardUI::OnLaunchReply(const Charge::Launch& launch, const std::string
     if (reply.IsFailed()) {
         Charge::LogRefused(kLogPrefix, reply);
         // The card may have been charged all the same.
-        ConfirmCommit_PayC(reply.data ? reply.data->order_no : "", launch.Commodity);
+        ConfirmCommit_PayC({reply.data ? reply.data->order_no : "", launch.Commodity});
     } else {
         Charge::LogAccepted(kLogPrefix, *reply.data);
         OnSelectChargeStep_PayC(launch, *reply.data);
@@ -202,7 +202,7 @@ void CreditCardUI::OnSelectChargeStep_PayC(const Charge::Launch& launch, const L
         checkout.javascripts = reply.HelperToJavaScript();
         WebViewCanvas::Instance()->Show(launch.Commodity, std::move(checkout));
     } else if (reply.step == Step::kComplete) {
-        ConfirmCommit_PayC(reply.order_no, launch.Commodity);
+        ConfirmCommit_PayC({reply.order_no, launch.Commodity});
     } else if (reply.step == Step::kBrowser && Charge::MayOpen(reply.url)) {
         _browserOrders.push_back({reply.order_no, launch.Commodity});
         Host::Instance().OpenUrl(reply.url);
@@ -210,16 +210,20 @@ void CreditCardUI::OnSelectChargeStep_PayC(const Charge::Launch& launch, const L
 }
 
 void CreditCardUI::OnResumed() {
-    for (const auto& [number, commodity] : std::exchange(_browserOrders, {})) ConfirmCommit_PayC(number, commodity);
+    for (const Charge::Order& order : std::exchange(_browserOrders, {})) ConfirmCommit_PayC(order);
 }
 
-void CreditCardUI::ConfirmCommit_PayC(const std::string& order_no, const NetWork::Commodity& commodity) {
-    if (order_no.empty()) {
+void CreditCardUI::ConfirmCommit_PayC(const Charge::Order& order) {
+    if (order.Number.empty()) {
         DebugLog::Log("ConfirmCommit_PayC order_no = null");
         return Charge::ShowFailed();
     }
-    Charge::QueryOrder(order_no, kWaitName, std::nullopt,
-                       [self = Handle(this), order_no, commodity](const QueryOrderResponse& answer) {
-                           if (Charge::RaiseOutcome(order_no, answer, commodity)) self->CloseUI();
-                       });
+    const auto onAnswer = [self = Handle(this), order](const QueryOrderResponse& answer) {
+        self->ConfirmResult_PayC(order, answer);
+    };
+    Charge::QueryOrder(order.Number, kWaitName, std::nullopt, onAnswer);
+}
+
+void CreditCardUI::ConfirmResult_PayC(const Charge::Order& order, const QueryOrderResponse& answer) {
+    if (Charge::RaiseOutcome(order, answer)) CloseUI();
 }

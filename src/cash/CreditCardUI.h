@@ -27,13 +27,7 @@ public:
     RectTransform& content() const;
 
 private:
-    enum Field { Number, Date, Cvc, FirstName, LastName, Email };
-
-    /// An order whose page has gone to the device's browser.
-    struct BrowserOrder {
-        std::string Number;
-        NetWork::Commodity Commodity;
-    };
+    enum Field { if_cardnumber, if_carddate, if_cardcvc, if_firstname, if_lastname, if_email };
 
     void _Awake() override;
     void OnEnable() override;
@@ -54,18 +48,19 @@ private:
     void OnLaunchReply(const Charge::Launch& launch, const std::string& text);
     void OnSelectChargeStep_PayC(const Charge::Launch& launch,
                                  const NetWorkPayC::LaunchCreditCardResponse::Data& reply);
-    void ConfirmCommit_PayC(const std::string& order_no, const NetWork::Commodity& commodity);
+    void ConfirmCommit_PayC(const Charge::Order& order);
+    void ConfirmResult_PayC(const Charge::Order& order, const NetWorkPayC::QueryOrderResponse& answer);
 
     /// Indexed by `Field`.
     std::vector<std::unique_ptr<NoticeInputField>> _fields;
-    Handle<ScrollView> _scrollRect;
-    Handle<ButtonBehaviour> _btn_confirm;
-    Handle<Node> _gob_ClickCVC;
-    Handle<Node> _tf_floatCVC;
+    Handle<ScrollView> scrollRect;
+    Handle<ButtonBehaviour> btn_confirm;
+    Handle<Node> gob_ClickCVC;
+    Handle<Node> tf_floatCVC;
 
     NetWork::Commodity _commodity;
     /// The screen to which closing returns, if any.
-    std::string _backShowUI;
-    /// Several, when the player confirms again before the browser has come up.
-    std::vector<BrowserOrder> _browserOrders;
+    std::string backShowUI;
+    /// Those whose page has gone to the device's browser: several, when the player confirms again before it is up.
+    std::vector<Charge::Order> _browserOrders;
 };

@@ -29,7 +29,7 @@ void DepositInfoUI::SendServiceEmail() { OpenSupportMail(); }
 
 void DepositInfoUI::_Awake() {
     const Node& info = ChildAt(Owner(), "No_Main/Info");
-    _text_amount = ChildAt<Text>(info, "Amount/Value");
+    text_amount = ChildAt<Text>(info, "Amount/Value");
     for (const auto& [path, key] : kChannelButtons) {
         Bind(info, path, [this, key = key] { OnCharge(key); }).Owner().Name = key;
     }
@@ -49,72 +49,74 @@ void DepositInfoUI::Show(const NetWork::Commodity& commodity) {
     UpdateUI();
 }
 
-void DepositInfoUI::UpdateUI() { _text_amount->Value = "$" + HelperFuncs::AutoDoubleCash(_commodity.amount); }
+void DepositInfoUI::UpdateUI() { text_amount->Value = "$" + HelperFuncs::AutoDoubleCash(_commodity.amount); }
 
 void DepositInfoUI::OnCharge(std::string_view channel_key) {
     if (Charge::IsInFlight()) return;
 
-    if (channel_key == Charge::channel_key_credit_card) {
+    const bool atPayCenter = FunctionDefine::Instance()->isPayCenter;
+    if (channel_key == Charge::channel_key_paypal) {
+        const Charge::Launch launch(_commodity, Charge::channel_key_paypal, kCallbackUrl);
+        atPayCenter ? OnPaypalCharge_PayC(launch) : OnPaypalCharge_BS(launch);
+    } else if (channel_key == Charge::channel_key_cash_app) {
+        const Charge::Launch launch(_commodity, Charge::channel_key_cash_app, kCallbackUrl);
+        atPayCenter ? OnCashAppCharge_PayC(launch) : OnCashAppCharge_BS(launch);
+    } else if (channel_key == Charge::channel_key_credit_card) {
         CreditCardUI::Instance()->Show(_commodity);
-        return ClosePanel(false);
-    }
-    const bool byPaypal = channel_key == Charge::channel_key_paypal;
-    if (!byPaypal && channel_key != Charge::channel_key_cash_app) return;
-
-    const Charge::Launch launch(_commodity, std::string(channel_key), kCallbackUrl);
-    if (!FunctionDefine::Instance()->isPayCenter) {
-        OnCharge_BS(launch);
-    } else if (byPaypal) {
-        LaunchPaypalCharge_PayC(launch);
-    } else {
-        LaunchCashAppCharge_PayC(launch);
+        ClosePanel(false);
     }
 }
 
 template <class Request, class Reply>
-void DepositInfoUI::LaunchCharge_PayC(const Charge::Launch& launch, const char* logPrefix) {
-    const auto request = std::make_shared<Request>([self = Handle(this), launch, logPrefix](const std::string& text) {
+void DepositInfoUI::LaunchCharge_PayC(const Charge::Launch& launch, const char* logPrefix, Commit commit) {
+    const auto onReply = [self = Handle(this), launch, logPrefix, commit](const std::string& text) {
         const auto reply = PayCenterResponse::ToObjectOrFailure<Reply>(text);
         if (reply.IsFailed()) {
             Charge::ShowFailed();
             return Charge::LogRefused(logPrefix, reply);
         }
         Charge::LogAccepted(logPrefix, *reply.data);
-        self->TakeStep_PayC(launch, *reply.data);
-    });
+        self->TakeStep_PayC(launch, *reply.data, commit);
+    };
+    const auto request = std::make_shared<Request>(onReply);
     request->SetWaitName(kWaitName);
     launch.AddParamsTo(*request);
     request->Post();
 }
 
 void DepositInfoUI::LaunchPaypalCharge_PayC(const Charge::Launch& launch) {
-    LaunchCharge_PayC<LaunchPaypalRequest, LaunchPaypalResponse>(launch, "LaunchPaypalCharge_PayC");
+    LaunchCharge_PayC<LaunchPaypalRequest, LaunchPaypalResponse>(launch, "LaunchPaypalCharge_PayC",
+                                                                 &DepositInfoUI::ConfirmCommitPaypalCharge_PayC);
 }
 
 void DepositInfoUI::LaunchCashAppCharge_PayC(const Charge::Launch& launch) {
-    LaunchCharge_PayC<LaunchCashAppRequest, LaunchCashAppResponse>(launch, "LaunchCashAppCharge_PayC");
+    LaunchCharge_PayC<LaunchCashAppRequest, LaunchCashAppResponse>(launch, "LaunchCashAppCharge_PayC",
+                                                                   &DepositInfoUI::ConfirmCommitCashAppCharge_PayC);
 }
 
-void DepositInfoUI::TakeStep_PayC(const Charge::Launch& launch, const LaunchData& reply) {
+void DepositInfoUI::TakeStep_PayC(const Charge::Launch& launch, const LaunchData& reply, Commit commit) {
     if (reply.step == Step::kWebView) {
         WebViewCanvas::Instance()->Show(launch.Commodity, launch.CheckoutFor(reply));
     } else if (reply.step == Step::kComplete) {
-        ConfirmCommit_PayC(reply.order_no, launch.Commodity);
+        std::invoke(commit, this, Charge::Order{reply.order_no, launch.Commodity});
     } else {
-        DebugLog::LogError(Format("Unexpected step \"{0}\" for {1}", reply.step, launch.Data.name));
+        DebugLog::LogError(Format("Unexpected step \"{0}\" for {1}", reply.step, launch.chargeData.name));
     }
 }
 
-void DepositInfoUI::ConfirmCommit_PayC(const std::string& order_no, const NetWork::Commodity& commodity) {
-    Charge::QueryOrder(order_no, kWaitName, std::nullopt,
-                       [self = Handle(this), order_no, commodity](const QueryOrderResponse& answer) {
-                           if (Charge::RaiseOutcome(order_no, answer, commodity)) self->ClosePanel(false);
-                       });
+void DepositInfoUI::ConfirmCommit_PayC(const Charge::Order& order, Judge judge) {
+    Charge::QueryOrder(
+        order.Number, kWaitName, std::nullopt,
+        [self = Handle(this), order, judge](const Answer& answer) { std::invoke(judge, *self, order, answer); });
+}
+
+void DepositInfoUI::ConfirmResult_PayC(const Charge::Order& order, const Answer& answer) {
+    if (Charge::RaiseOutcome(order, answer)) ClosePanel(false);
 }
 
 void DepositInfoUI::OnCharge_BS(const Charge::Launch& launch) {
     const auto request = std::make_shared<NetWork::ChargeCreateRequest>(
-        launch.Data.method, launch.Data.name, launch.Commodity.id,
+        launch.chargeData.method, launch.chargeData.name, launch.Commodity.id,
         [self = Handle(this), launch](const NetWork::Response& reply) { self->OnChargeCreated_BS(launch, reply); });
     request->SetWaitName(kWaitName);
     request->Post();
@@ -125,7 +127,7 @@ void DepositInfoUI::OnChargeCreated_BS(const Charge::Launch& launch, const NetWo
     if (!charge || charge->IsInRisk()) return Charge::ShowFailed();
 
     WebViewParams checkout{
-        .deposite_type = launch.Data.name,
+        .deposite_type = launch.chargeData.name,
         .charge_id = charge->charge_id,
         .order_id = charge->order_id,
         .url = charge->url,

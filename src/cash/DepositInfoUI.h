@@ -25,24 +25,48 @@ public:
     void OnCharge(std::string_view channel_key);
 
 private:
+    using Answer = NetWorkPayC::QueryOrderResponse;
+    using Commit = void (DepositInfoUI::*)(const Charge::Order&);
+    using Judge = void (DepositInfoUI::*)(const Charge::Order&, const Answer&);
+
     void _Awake() override;
     void OnEnable() override;
     void UpdateUI();
     void OnCloseBtn() { ClosePanel(false); }
     void OnContactUsBtn() { SendServiceEmail(); }
 
-    // PayPal and Cash App, at the payment centre.
+    // PayPal and Cash App differ only in their launch request.
+    void OnPaypalCharge_PayC(const Charge::Launch& launch) { LaunchPaypalCharge_PayC(launch); }
+    void OnPaypalCharge_BS(const Charge::Launch& launch) { OnCharge_BS(launch); }
     void LaunchPaypalCharge_PayC(const Charge::Launch& launch);
-    void LaunchCashAppCharge_PayC(const Charge::Launch& launch);
-    template <class Request, class Reply>
-    void LaunchCharge_PayC(const Charge::Launch& launch, const char* logPrefix);
-    void TakeStep_PayC(const Charge::Launch& launch, const NetWorkPayC::LaunchData& reply);
-    void ConfirmCommit_PayC(const std::string& order_no, const NetWork::Commodity& commodity);
+    void ConfirmCommitPaypalCharge_PayC(const Charge::Order& order) {
+        ConfirmCommit_PayC(order, &DepositInfoUI::ConfirmResultPaypalCharge_PayC);
+    }
+    void ConfirmResultPaypalCharge_PayC(const Charge::Order& order, const Answer& answer) {
+        ConfirmResult_PayC(order, answer);
+    }
 
-    // The same two at the cash API.
+    void OnCashAppCharge_PayC(const Charge::Launch& launch) { LaunchCashAppCharge_PayC(launch); }
+    void OnCashAppCharge_BS(const Charge::Launch& launch) { OnCharge_BS(launch); }
+    void LaunchCashAppCharge_PayC(const Charge::Launch& launch);
+    void ConfirmCommitCashAppCharge_PayC(const Charge::Order& order) {
+        ConfirmCommit_PayC(order, &DepositInfoUI::ConfirmResultCashAppCharge_PayC);
+    }
+    void ConfirmResultCashAppCharge_PayC(const Charge::Order& order, const Answer& answer) {
+        ConfirmResult_PayC(order, answer);
+    }
+
+    // What they share at the payment centre.
+    template <class Request, class Reply>
+    void LaunchCharge_PayC(const Charge::Launch& launch, const char* logPrefix, Commit commit);
+    void TakeStep_PayC(const Charge::Launch& launch, const NetWorkPayC::LaunchData& reply, Commit commit);
+    void ConfirmCommit_PayC(const Charge::Order& order, Judge judge);
+    void ConfirmResult_PayC(const Charge::Order& order, const Answer& answer);
+
+    // And at the cash API.
     void OnCharge_BS(const Charge::Launch& launch);
     void OnChargeCreated_BS(const Charge::Launch& launch, const NetWork::Response& reply);
 
-    Handle<Text> _text_amount;
+    Handle<Text> text_amount;
     NetWork::Commodity _commodity;
 };

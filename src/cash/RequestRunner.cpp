@@ -27,7 +27,7 @@ void RequestRunner::Start(Job job) {
     if (!IsUniqued(*job.Task)) Routines::Start(*this, Request(std::move(job)));
 }
 
-bool RequestRunner::IsUniqued(const ApiRequest& task) { return !_uniqueAPIs.insert(task.api).second; }
+bool RequestRunner::IsUniqued(const ApiRequest& task) { return !uniqueAPIs.insert(task.api).second; }
 
 Routine RequestRunner::Request(Job job) {
     if (job.Delay > 0) co_await Wait::RealSeconds(job.Delay);
@@ -40,14 +40,14 @@ Routine RequestRunner::Request(Job job) {
 
 void RequestRunner::OnRequestFinished(const Job& job, const WebResponse& response) {
     HideWaittingUI(*job.Task);
-    _uniqueAPIs.erase(job.Task->api);
+    uniqueAPIs.erase(job.Task->api);
     const bool done = job.Respond(response);
     if (!done && job.Task->repeat >= 1) Routines::Start(*this, DoRequest(job));
 }
 
 Routine RequestRunner::DoRequest(Job job) {
     ShowWaittingUI(*job.Task);
-    _uniqueAPIs.insert(job.Task->api);
+    uniqueAPIs.insert(job.Task->api);
     if (job.Task->repeatSpace > 0) co_await Wait::RealSeconds(job.Task->repeatSpace);
     Routines::Start(*this, Request(std::move(job)));
 }

@@ -20,7 +20,7 @@ public:
     /// Drops the job without a word when its api is in flight.
     void Start(Job job);
     /// Also between two attempts.
-    bool IsBusy() const { return !_uniqueAPIs.empty(); }
+    bool IsBusy() const { return !uniqueAPIs.empty(); }
 
 private:
     bool IsUniqued(const ApiRequest& task);
@@ -28,5 +28,5 @@ private:
     void OnRequestFinished(const Job& job, const WebResponse& response);
     Routine DoRequest(Job job);
 
-    std::set<std::string> _uniqueAPIs;
+    std::set<std::string> uniqueAPIs;
 };

@@ -6,12 +6,12 @@
 #include "engine/ui/Text.h"
 
 void WaittingUI::_Awake() {
-    _cellTemp = ChildAt(Owner(), "CellTemp");
-    _cellTemp->SetActive(false);
+    cellTemp = ChildAt(Owner(), "CellTemp");
+    cellTemp->SetActive(false);
 }
 
 void WaittingUI::Show(const std::string& name, Node* parent, const std::string& description) {
-    Cell& cell = _usedCells[name];
+    Cell& cell = usedCells[name];
     if (!cell.gameObject) cell = MakeCell(parent ? *parent : Owner());
     cell.gameObject->SetActive(true);
     cell.text_desc->Owner().SetActive(!description.empty());
@@ -19,17 +19,17 @@ void WaittingUI::Show(const std::string& name, Node* parent, const std::string& 
 }
 
 void WaittingUI::Hide(const std::string& name) {
-    const auto used = _usedCells.find(name);
-    if (used != _usedCells.end() && used->second.gameObject) used->second.gameObject->SetActive(false);
+    const auto used = usedCells.find(name);
+    if (used != usedCells.end() && used->second.gameObject) used->second.gameObject->SetActive(false);
 }
 
 bool WaittingUI::HasOpenedUI() const {
     return std::ranges::any_of(
-        _usedCells, [](const auto& used) { return used.second.gameObject && used.second.gameObject->IsActiveSelf(); });
+        usedCells, [](const auto& used) { return used.second.gameObject && used.second.gameObject->IsActiveSelf(); });
 }
 
 WaittingUI::Cell WaittingUI::MakeCell(Node& parent) const {
-    Node& copy = parent.AddCopy(*_cellTemp);
+    Node& copy = parent.AddCopy(*cellTemp);
     copy.Name = "Waitting_" + parent.Name;
     return {copy, ChildAt<Text>(copy, "Content/Text")};
 }

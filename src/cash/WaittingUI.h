@@ -25,6 +25,6 @@ private:
     void _Awake() override;
     Cell MakeCell(Node& parent) const;
 
-    std::map<std::string, Cell> _usedCells;
-    Handle<Node> _cellTemp;
+    std::map<std::string, Cell> usedCells;
+    Handle<Node> cellTemp;
 };

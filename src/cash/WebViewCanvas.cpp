@@ -45,7 +45,7 @@ std::string WebViewCanvas::GetURLKeywords(std::string_view url) {
 void WebViewCanvas::OnStart() {
     FindToolbar();
     FindEditorPanel();
-    _intervalTime.emplace(kPollSeconds);
+    intervalTime.emplace(kPollSeconds);
     Stow();
 }
 
@@ -57,22 +57,22 @@ void WebViewCanvas::Show(const NetWork::Commodity& commodity, WebViewParams para
     params.DeBase64JS();
     _checkout = std::make_shared<Checkout>(Checkout{commodity, std::move(params)});
     Owner().SetActive(true);
-    _if_url_params->SetValue("");
+    if_url_params->SetValue("");
 
     const bool inEditor = Host::Instance().Device().Platform == Platform::Editor;
-    _gob_Editor->SetActive(inEditor);
-    _gob_MobilePlatform->SetActive(!inEditor);
+    gob_Editor->SetActive(inEditor);
+    gob_MobilePlatform->SetActive(!inEditor);
     inEditor ? ShowInEditor() : ShowOnDevice();
 }
 
 void WebViewCanvas::OnUpdate() {
-    if (!_intervalTime->IsNextTime() || !_webView) return;
-    const std::string address = _webView->Address();
+    if (!intervalTime->IsNextTime() || !webView) return;
+    const std::string address = webView->Address();
     if (_checkout->webViewParams.CheckChargeEnd(address)) ConfirmCommit(PayStatus::ReachedEnd, address, "");
 }
 
 void WebViewCanvas::OnClose(bool destroyWebView) {
-    ConfirmCommit(PayStatus::ClosedByPlayer, _webView ? _webView->Address() : "", "");
+    ConfirmCommit(PayStatus::ClosedByPlayer, webView ? webView->Address() : "", "");
     ReleaseWebView(destroyWebView);
     Owner().SetActive(false);
 }
@@ -85,7 +85,7 @@ void WebViewCanvas::ConfirmCommit(PayStatus pay_status, const std::string& end_u
     } else {
         ConfirmCommit_BS(_checkout, pay_status, end_url, url_params);
     }
-    if (_webView) _webView->Hide();
+    if (webView) webView->Hide();
     Owner().SetActive(false);
 }
 
@@ -106,7 +106,7 @@ void WebViewCanvas::ConfirmResult_PayC(const CheckoutPtr& checkout, const QueryO
     WebViewParams& params = checkout->webViewParams;
     params.channel.clear();
     checkout->buyStatus = BuyStatus::Judged;
-    if (Charge::RaiseOutcome(params.order_no, answer, checkout->commodity)) CloseLauncher(params.deposite_type);
+    if (Charge::RaiseOutcome({params.order_no, checkout->commodity}, answer)) CloseLauncher(params.deposite_type);
     CloseIfCurrent(checkout);
 }
 

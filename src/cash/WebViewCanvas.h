@@ -55,6 +55,13 @@ private:
     void PageStarted(const std::string& address);
     void PageFinished(const std::string& address);
     bool ShouldClose();
+    // These change nothing: only the order's status counts.
+    static void PageErrorReceived(int /*code*/, const std::string& /*reason*/) {}
+    static void PageProgressChanged(float /*progress*/) {}
+    static void MessageReceived(const std::string& /*message*/) {}
+    static void FileDownloadStarted(const std::string& /*address*/) {}
+    static void FileDownloadFinished(const std::string& /*address*/) {}
+
     void OnGo();
     void OnBack();
     void OnCommit();
@@ -70,18 +77,18 @@ private:
     void Fail(const CheckoutPtr& checkout, int errorCode, const std::string& errorText);
     void CloseIfCurrent(const CheckoutPtr& checkout);
 
-    Handle<Node> _gob_MobilePlatform;
-    Handle<Node> _webViewTemp;
-    Handle<WebView> _webView;
-    Handle<InputField> _inputField;
+    Handle<Node> gob_MobilePlatform;
+    Handle<Node> webViewTemp;
+    Handle<WebView> webView;
+    Handle<InputField> inputField;
     Handle<Text> _desc;
 
-    Handle<Node> _gob_Editor;
-    Handle<InputField> _if_order_id;
-    Handle<InputField> _if_end_url;
-    Handle<InputField> _if_url_params;
-    Handle<InputField> _if_js;
+    Handle<Node> gob_Editor;
+    Handle<InputField> if_order_id;
+    Handle<InputField> if_end_url;
+    Handle<InputField> if_url_params;
+    Handle<InputField> if_js;
 
-    std::optional<IntervalTime> _intervalTime;
+    std::optional<IntervalTime> intervalTime;
     CheckoutPtr _checkout;
 };

@@ -32,11 +32,11 @@ void Inject(const Handle<WebView>& view, const std::string& script) {
 }  // namespace
 
 void WebViewCanvas::FindToolbar() {
-    _gob_MobilePlatform = ChildAt(Owner(), "MobilePlatform");
-    _webViewTemp = ChildAt(*_gob_MobilePlatform, "WebView");
+    gob_MobilePlatform = ChildAt(Owner(), "MobilePlatform");
+    webViewTemp = ChildAt(*gob_MobilePlatform, "WebView");
 
-    const Node& toolbar = ChildAt(*_gob_MobilePlatform, "Toolbar");
-    _inputField = ChildAt<InputField>(toolbar, "InputField");
+    const Node& toolbar = ChildAt(*gob_MobilePlatform, "Toolbar");
+    inputField = ChildAt<InputField>(toolbar, "InputField");
     _desc = ChildAt<Text>(toolbar, "DescScrollView/Viewport/Content");
     Bind(toolbar, "Go", [this] { OnGo(); });
     Bind(toolbar, "Back", [this] { OnBack(); });
@@ -48,45 +48,49 @@ void WebViewCanvas::FindToolbar() {
 }
 
 void WebViewCanvas::FindEditorPanel() {
-    _gob_Editor = ChildAt(Owner(), "Editor");
-    _if_order_id = ChildAt<InputField>(*_gob_Editor, "order_id");
-    _if_end_url = ChildAt<InputField>(*_gob_Editor, "end_url");
-    _if_url_params = ChildAt<InputField>(*_gob_Editor, "url_params");
-    _if_js = ChildAt<InputField>(*_gob_Editor, "js");
-    Bind(*_gob_Editor, "Commit", [this] { OnCommit(); });
-    Bind(*_gob_Editor, "Close", [this] { OnClose(true); });
+    gob_Editor = ChildAt(Owner(), "Editor");
+    if_order_id = ChildAt<InputField>(*gob_Editor, "order_id");
+    if_end_url = ChildAt<InputField>(*gob_Editor, "end_url");
+    if_url_params = ChildAt<InputField>(*gob_Editor, "url_params");
+    if_js = ChildAt<InputField>(*gob_Editor, "js");
+    Bind(*gob_Editor, "Commit", [this] { OnCommit(); });
+    Bind(*gob_Editor, "Close", [this] { OnClose(true); });
 }
 
 void WebViewCanvas::ShowInEditor() {
     const WebViewParams& params = _checkout->webViewParams;
     Host::Instance().OpenUrl(params.url);
-    _if_order_id->SetValue(params.order_id);
-    _if_end_url->SetValue("");
-    _if_js->SetValue(params.JavaScriptsToString());
+    if_order_id->SetValue(params.order_id);
+    if_end_url->SetValue("");
+    if_js->SetValue(params.JavaScriptsToString());
 }
 
 void WebViewCanvas::ShowOnDevice() {
     DebugLog::Log("WebViewCanvas Show");
     AutoCreateWebView();
-    _webView->Load(_checkout->webViewParams.url);
+    webView->Load(_checkout->webViewParams.url);
 }
 
 void WebViewCanvas::AutoCreateWebView() {
-    Node& copy = _webViewTemp->Parent()->AddCopy(*_webViewTemp);
+    Node& copy = webViewTemp->Parent()->AddCopy(*webViewTemp);
     copy.SetActive(true);
-    _webView = copy.Require<WebView>();
+    webView = copy.Require<WebView>();
     DebugLog::Log("AutoCreateWebView success");
 
-    // Errors, progress, messages and downloads change nothing here: only the order's status counts.
-    _webView->OnPageStarted.Subscribe(*this, [this](const std::string& address) { PageStarted(address); });
-    _webView->OnPageFinished.Subscribe(*this, [this](int, const std::string& address) { PageFinished(address); });
-    _webView->OnShouldClose = [this] { return ShouldClose(); };
-    _webView->ShowSpinnerWhileLoading = true;
-    _webView->SetBackgroundColor(kWhite);
+    webView->OnPageStarted.Subscribe(*this, [this](const std::string& address) { PageStarted(address); });
+    webView->OnPageFinished.Subscribe(*this, [this](int, const std::string& address) { PageFinished(address); });
+    webView->OnPageErrorReceived.Subscribe(PageErrorReceived);
+    webView->OnPageProgressChanged.Subscribe(PageProgressChanged);
+    webView->OnMessageReceived.Subscribe(MessageReceived);
+    webView->OnFileDownloadStarted.Subscribe(FileDownloadStarted);
+    webView->OnFileDownloadFinished.Subscribe(FileDownloadFinished);
+    webView->OnShouldClose = [this] { return ShouldClose(); };
+    webView->ShowSpinnerWhileLoading = true;
+    webView->SetBackgroundColor(kWhite);
 }
 
 void WebViewCanvas::ReleaseWebView(bool destroy) {
-    WebView* view = std::exchange(_webView, nullptr);
+    WebView* view = std::exchange(webView, nullptr);
     if (!view) return;
     view->Stop();
     view->CleanCache();
@@ -102,7 +106,7 @@ void WebViewCanvas::PageStarted(const std::string& address) { Describe("WebViewC
 
 void WebViewCanvas::PageFinished(const std::string& address) {
     Describe("WebViewCanvas PageFinished: " + address);
-    if (const auto* match = _checkout->webViewParams.CheckEvaluateJavaScript(address)) Inject(_webView, match->script);
+    if (const auto* match = _checkout->webViewParams.CheckEvaluateJavaScript(address)) Inject(webView, match->script);
 }
 
 bool WebViewCanvas::ShouldClose() {
@@ -111,15 +115,15 @@ bool WebViewCanvas::ShouldClose() {
 }
 
 void WebViewCanvas::OnGo() {
-    if (_webView) _webView->Load(_inputField->Value());
+    if (webView) webView->Load(inputField->Value());
 }
 
 void WebViewCanvas::OnBack() {
-    if (_webView) _webView->GoBack();
+    if (webView) webView->GoBack();
 }
 
 void WebViewCanvas::OnCommit() {
-    ConfirmCommit(PayStatus::ReachedEnd, _if_end_url->Value(), _if_url_params->Value());
+    ConfirmCommit(PayStatus::ReachedEnd, if_end_url->Value(), if_url_params->Value());
     OnClose(true);
 }
 

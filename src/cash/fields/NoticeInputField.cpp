@@ -81,13 +81,13 @@ std::string WithoutPastYear(const std::string& text) {
 }  // namespace
 
 NoticeInputField::NoticePanel::NoticePanel(Node& node)
-    : BaseCell(node), _text_desc(ChildAt<Text>(node, "Text")), _gob_w(ChildAt(node, "W")), _gob_r(ChildAt(node, "R")) {}
+    : BaseCell(node), text_desc(ChildAt<Text>(node, "Text")), gob_w(ChildAt(node, "W")), gob_r(ChildAt(node, "R")) {}
 
 void NoticeInputField::NoticePanel::Show(bool right, std::string_view desc) {
     SetActiveSelf(true);
-    _gob_r->SetActive(right);
-    _gob_w->SetActive(!right);
-    _text_desc->Value = desc;
+    gob_r->SetActive(right);
+    gob_w->SetActive(!right);
+    text_desc->Value = desc;
 }
 
 NoticeInputField::NoticeInputField(Node& node, std::string_view title, NIFType mode) : BaseCell(node) {
@@ -97,28 +97,28 @@ NoticeInputField::NoticeInputField(Node& node, std::string_view title, NIFType m
 
 void NoticeInputField::Init(NIFType mode) {
     InputClearNotice = true;
-    _inputField = gameObject->Require<InputField>();
-    _inputField->OnValueChanged.Clear();
-    _inputField->OnValueChanged.Subscribe(*this, [this](const std::string&) { OnValueChanged(); });
-    if (Node* notice = gameObject->FindChild("Notice")) _noticePanel.emplace(*notice).Clear();
+    inputField = gameObject->Require<InputField>();
+    inputField->OnValueChanged.Clear();
+    inputField->OnValueChanged.Subscribe(*this, [this](const std::string&) { OnValueChanged(); });
+    if (Node* notice = gameObject->FindChild("Notice")) noticePanel.emplace(*notice).Clear();
     _mode = mode;
     InitMode();
 }
 
 void NoticeInputField::InitMode() {
     if (_mode == NIFType::ZipCodeUS) {
-        _inputField->OnValidateInput = nullptr;
-        _inputField->ContentType = InputField::Content::Integer;
-        _inputField->CharacterLimit = kZipCodeUSLength;
+        inputField->OnValidateInput = nullptr;
+        inputField->ContentType = InputField::Content::Integer;
+        inputField->CharacterLimit = kZipCodeUSLength;
     } else {
-        _inputField->OnValidateInput = [mode = _mode](const std::string& text, int, char32_t added) {
+        inputField->OnValidateInput = [mode = _mode](const std::string& text, int, char32_t added) {
             return Filter(mode, text, added);
         };
     }
 }
 
 void NoticeInputField::SetValue(std::string_view s) {
-    if (!s.empty()) _inputField->SetValue(s);
+    if (!s.empty()) inputField->SetValue(s);
 }
 
 void NoticeInputField::SetPlaceholderText(std::string_view text) {
@@ -126,7 +126,7 @@ void NoticeInputField::SetPlaceholderText(std::string_view text) {
 }
 
 void NoticeInputField::ClearNotice() {
-    if (_noticePanel) _noticePanel->Clear();
+    if (noticePanel) noticePanel->Clear();
 }
 
 std::string NoticeInputField::ToCardNumber() const { return Strings::ReplaceAll(Value(), " ", ""); }
@@ -142,28 +142,28 @@ void NoticeInputField::OnValueChanged() {
 void NoticeInputField::UpdateCardNumber() {
     const size_t length = Value().size();
     if (length == 0) return;
-    const bool deleted = length <= std::exchange(_lastLength, length);
+    const bool deleted = length <= std::exchange(lastLength, length);
     if (deleted) return;
 
-    const int fromEnd = static_cast<int>(length) - _inputField->Caret();
+    const int fromEnd = static_cast<int>(length) - inputField->Caret();
     const std::string grouped = InGroups(ToCardNumber());
     // Before the text is set, because that comes back here.
-    _lastLength = grouped.size();
-    _inputField->SetValue(grouped);
-    _inputField->SetCaret(static_cast<int>(Value().size()) - fromEnd);
+    lastLength = grouped.size();
+    inputField->SetValue(grouped);
+    inputField->SetCaret(static_cast<int>(Value().size()) - fromEnd);
 }
 
 void NoticeInputField::UpdateCardDate7Len() {
-    if (!Value().empty()) ReplaceDate(WithMonthCompleted(Value(), _lastLength == 1));
+    if (!Value().empty()) ReplaceDate(WithMonthCompleted(Value(), lastLength == 1));
 }
 
 void NoticeInputField::UpdateCardDate5Len() {
-    if (!Value().empty()) ReplaceDate(WithoutPastYear(WithMonthCompleted(Value(), _lastLength == 1)));
+    if (!Value().empty()) ReplaceDate(WithoutPastYear(WithMonthCompleted(Value(), lastLength == 1)));
 }
 
 void NoticeInputField::ReplaceDate(const std::string& text) {
-    _lastLength = text.size();
+    lastLength = text.size();
     if (text == Value()) return;
-    _inputField->SetValue(text);
-    _inputField->MoveCaretToEnd();
+    inputField->SetValue(text);
+    inputField->MoveCaretToEnd();
 }

@@ -39,9 +39,9 @@ public:
     private:
         void Show(bool right, std::string_view desc);
 
-        Handle<Text> _text_desc;
-        Handle<Node> _gob_w;
-        Handle<Node> _gob_r;
+        Handle<Text> text_desc;
+        Handle<Node> gob_w;
+        Handle<Node> gob_r;
     };
 
     /// Every change of the text hides the notice.
@@ -52,18 +52,18 @@ public:
     void Init(NIFType mode);
     NIFType Mode() const { return _mode; }
 
-    const std::string& Value() const { return _inputField->Value(); }
+    const std::string& Value() const { return inputField->Value(); }
     /// Ignores an empty text.
     void SetValue(std::string_view s);
-    void Clear() { _inputField->SetValue(""); }
+    void Clear() { inputField->SetValue(""); }
     // The same text: writing it notifies all the same.
     const std::string& ValueNoNotify() const { return Value(); }
-    void SetValueNoNotify(std::string_view s) { _inputField->SetValue(s); }
+    void SetValueNoNotify(std::string_view s) { inputField->SetValue(s); }
 
-    int LimitLength() const { return _inputField->CharacterLimit; }
-    void SetLimitLength(int limit) { _inputField->CharacterLimit = limit; }
-    bool ReadOnly() const { return _inputField->ReadOnly; }
-    void SetReadOnly(bool readOnly) { _inputField->ReadOnly = readOnly; }
+    int LimitLength() const { return inputField->CharacterLimit; }
+    void SetLimitLength(int limit) { inputField->CharacterLimit = limit; }
+    bool ReadOnly() const { return inputField->ReadOnly; }
+    void SetReadOnly(bool readOnly) { inputField->ReadOnly = readOnly; }
     void SetPlaceholderText(std::string_view text);
     void ClearNotice();
 
@@ -109,9 +109,9 @@ private:
     bool Judge(bool passes, std::string_view warning, bool showR = false);
     bool CheckFilled(std::string_view warning, bool showR = false) { return Judge(!Value().empty(), warning, showR); }
 
-    Handle<InputField> _inputField;
-    std::optional<NoticePanel> _noticePanel;
+    Handle<InputField> inputField;
+    std::optional<NoticePanel> noticePanel;
     NIFType _mode = NIFType::Null;
     /// After the last formatting, by which typing is told from deleting.
-    size_t _lastLength = 0;
+    size_t lastLength = 0;
 };

@@ -31,8 +31,8 @@ bool IsExpiryYear(std::string_view text) {
 size_t NoticeInputField::Length() const { return Utf8::Length(Value()); }
 
 bool NoticeInputField::Judge(bool passes, std::string_view warning, bool showR) {
-    if (_noticePanel && !passes) _noticePanel->SetW(warning);
-    if (_noticePanel && passes && showR) _noticePanel->SetR("");
+    if (noticePanel && !passes) noticePanel->SetW(warning);
+    if (noticePanel && passes && showR) noticePanel->SetR("");
     return passes;
 }
 

@@ -9,22 +9,22 @@ class PasswordShower : public Object {
 public:
     explicit PasswordShower(Node& parent) : PasswordShower(parent.Require<InputField>()) {}
     explicit PasswordShower(InputField& input)
-        : _inputField(input),
-          _gob_showpsw(ChildAt(input.Owner(), "OnShowPSW")),
-          _gob_hidepsw(ChildAt(input.Owner(), "OnHidePSW")) {
-        _gob_showpsw->Require<Button>().OnClick.Subscribe(*this, [this] { SetShown(true); });
-        _gob_hidepsw->Require<Button>().OnClick.Subscribe(*this, [this] { SetShown(false); });
+        : inputField(input),
+          gob_showpsw(ChildAt(input.Owner(), "OnShowPSW")),
+          gob_hidepsw(ChildAt(input.Owner(), "OnHidePSW")) {
+        gob_showpsw->Require<Button>().OnClick.Subscribe(*this, [this] { SetShown(true); });
+        gob_hidepsw->Require<Button>().OnClick.Subscribe(*this, [this] { SetShown(false); });
     }
 
 private:
     void SetShown(bool shown) {
-        _gob_showpsw->SetActive(!shown);
-        _gob_hidepsw->SetActive(shown);
-        _inputField->ContentType = shown ? InputField::Content::Standard : InputField::Content::Password;
-        _inputField->UpdateLabel();
+        gob_showpsw->SetActive(!shown);
+        gob_hidepsw->SetActive(shown);
+        inputField->ContentType = shown ? InputField::Content::Standard : InputField::Content::Password;
+        inputField->UpdateLabel();
     }
 
-    Handle<InputField> _inputField;
-    Handle<Node> _gob_showpsw;
-    Handle<Node> _gob_hidepsw;
+    Handle<InputField> inputField;
+    Handle<Node> gob_showpsw;
+    Handle<Node> gob_hidepsw;
 };

@@ -142,7 +142,7 @@ void HttpApiManager::_Awake() {
     _headers = {{"EngineVer", kEngineVersion}, {"AppVer", kAppVersion}, {"AppPlatform", platform}};
 }
 
-void HttpApiManager::OnStart() { _GSAPIURL = FunctionDefine::Instance()->payCenterUrl + "/api"; }
+void HttpApiManager::OnStart() { GSAPIURL = FunctionDefine::Instance()->payCenterUrl + "/api"; }
 
 void HttpApiManager::_Post(Task task) {
     _runner.Start({
@@ -159,7 +159,7 @@ void HttpApiManager::_Get(Task task) {
 }
 
 WebRequest HttpApiManager::Build(HttpRequest& task) const {
-    WebRequest request = task.ToWebRequest(_GSAPIURL);
+    WebRequest request = task.ToWebRequest(GSAPIURL);
     CheckUseEncryptData(task, request);
     SetDefHeaders(request);
     return request;

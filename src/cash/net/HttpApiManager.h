@@ -25,7 +25,7 @@ private:
     WebRequest Build(NetWork::HttpRequest& task) const;
     void SetDefHeaders(WebRequest& request) const;
 
-    std::string _GSAPIURL;
+    std::string GSAPIURL;
     std::vector<WebHeader> _headers;
     RequestRunner _runner;
 };

@@ -56,16 +56,16 @@ void PayCenterHttpManager::Get(Task task) {
     if (Instance()) Instance()->_Get(std::move(task));
 }
 
-void PayCenterHttpManager::OnStart() { _APIURL = FunctionDefine::Instance()->payCenterUrl + "/api/" + APIVersion; }
+void PayCenterHttpManager::OnStart() { APIURL = FunctionDefine::Instance()->payCenterUrl + "/api/" + APIVersion; }
 
 void PayCenterHttpManager::_Post(Task task) {
-    if (!task->CardNumber().empty() && !WebClient::IsPrivate(_APIURL)) {
+    if (!task->CardNumber().empty() && !WebClient::IsPrivate(APIURL)) {
         return ReportFailure(*task, "Card data is sent only over HTTPS");
     }
     _runner.Start({
         .Task = task,
         .Delay = task->delayRe,
-        .Build = [this, task] { return task->ToWebRequest(_APIURL); },
+        .Build = [this, task] { return task->ToWebRequest(APIURL); },
         .Respond = [task](const WebResponse& response) { return DoResponse(*task, response); },
     });
 }

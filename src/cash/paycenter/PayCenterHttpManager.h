@@ -22,6 +22,6 @@ private:
     void _Post(Task task);
     void _Get(Task task);
 
-    std::string _APIURL;
+    std::string APIURL;
     RequestRunner _runner;
 };

@@ -9,18 +9,18 @@
 class IntervalTime {
 public:
     explicit IntervalTime(float interval) : IntervalTime(interval, interval) {}
-    IntervalTime(float start_interval, float interval) : _interval(interval), _nextTime(Time::Now() + start_interval) {}
+    IntervalTime(float start_interval, float interval) : _interval(interval), nextTime(Time::Now() + start_interval) {}
 
     bool IsNextTime() {
-        if (Time::Now() <= _nextTime) return false;
-        _nextTime = Time::Now() + _interval;
+        if (Time::Now() <= nextTime) return false;
+        nextTime = Time::Now() + _interval;
         return true;
     }
-    void ForceNextTime() { _nextTime = 0; }
+    void ForceNextTime() { nextTime = 0; }
 
 private:
     float _interval;
-    double _nextTime;
+    double nextTime;
 };
 
 /// Due on a fixed beat, so that late polls don't make it drift.
@@ -29,14 +29,14 @@ public:
     explicit HighIntervalTime(float interval) : _interval(interval) {}
 
     bool IsNextTime() {
-        if (Time::Now() < _nextTime) return false;
-        _nextTime += _interval;
+        if (Time::Now() < nextTime) return false;
+        nextTime += _interval;
         return true;
     }
 
 private:
     float _interval;
-    double _nextTime = 0;
+    double nextTime = 0;
 };
 
 /// Due after waits drawn from a range.
@@ -44,8 +44,8 @@ class IntervalRandomTime {
 public:
     IntervalRandomTime(float shortest, float longest) : _shortest(shortest), _longest(longest) {}
 
-    void RandomNextTime() { _nextTime = Time::Now() + RandomCenter::Instance().GetFloatRange(_shortest, _longest); }
-    bool IsNextTime() const { return _nextTime < Time::Now(); }
+    void RandomNextTime() { nextTime = Time::Now() + RandomCenter::Instance().GetFloatRange(_shortest, _longest); }
+    bool IsNextTime() const { return nextTime < Time::Now(); }
     bool IsAutoNextTime() {
         if (!IsNextTime()) return false;
         RandomNextTime();
@@ -55,5 +55,5 @@ public:
 private:
     float _shortest;
     float _longest;
-    double _nextTime = 0;
+    double nextTime = 0;
 };

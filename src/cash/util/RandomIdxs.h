@@ -8,18 +8,18 @@
 class RandomIdxs {
 public:
     void Reset(int count) {
-        _ranIdxs.resize(count);
-        std::iota(_ranIdxs.begin(), _ranIdxs.end(), 0);
+        ranIdxs.resize(count);
+        std::iota(ranIdxs.begin(), ranIdxs.end(), 0);
     }
 
     /// Throws when all have been dealt.
     int GetValue() {
-        const int place = RandomCenter::Instance().GetIntRange(0, static_cast<int>(_ranIdxs.size()));
-        const int value = _ranIdxs.at(place);
-        _ranIdxs.erase(_ranIdxs.begin() + place);
+        const int place = RandomCenter::Instance().GetIntRange(0, static_cast<int>(ranIdxs.size()));
+        const int value = ranIdxs.at(place);
+        ranIdxs.erase(ranIdxs.begin() + place);
         return value;
     }
 
 private:
-    std::vector<int> _ranIdxs;
+    std::vector<int> ranIdxs;
 };
