@@ -201,4 +201,37 @@ TEST_F(CashApiTest, RiskEndsAtItsTimeAndDeviceDetailsAreAddedOnce) {
     EXPECT_EQ(order.GetExtraParamJson(), "");
 }
 
+TEST_F(CashApiTest, AParserThatThrowsOrGivesNothingFailsItsReply) {
+    auto& parsers = ResponseParser::responseParsers();
+    parsers["throws"] = [](auto&&...) -> std::unique_ptr<Response> { throw std::runtime_error("no"); };
+    parsers["mute"] = [](auto&&...) { return nullptr; };
+    Answered("throws", "{}")->Post();
+    Settle();
+    EXPECT_EQ(LastError, "[throws]: error=no, json={}");
+    Answered("mute", "{}")->Post();
+    Settle();
+    EXPECT_THAT(Codes, ElementsAre(100000, 100003));
+}
+
+TEST_F(CashApiTest, APlainFormLeavesOutWhatIsNeitherIntegerNorTextAndSignsTheRest) {
+    HttpRequest request("form", nullptr);
+    request.AddParam("name", "Ada");
+    request.AddParam("amount", 4.99);
+    request.SetNotUpdateTimestamp(7);
+    const std::vector<WebFormField> form = request.GenWWWForm();
+
+    EXPECT_EQ(TakeLogged("Wrong WWWForm Field key=amount"), 1);
+    ASSERT_EQ(form.size(), 3u);
+    EXPECT_EQ(form[2].Value, Sandbox::Sha1(Format("name=Ada&timestamp=7{0}", CashApi::kAuthKey)));
+}
+
+TEST_F(CashApiTest, ARequestCanWaitOnANodeOfItsOwn) {
+    const auto request = Answered("a", "{}");
+    request->waitParentEx = Scene::Root().AddChild("Panel");
+    request->Post();
+    const Node* cell = request->waitParentEx->FindChild("Waitting_Panel");
+    ASSERT_TRUE(cell && cell->IsActive());
+    Settle();
+}
+
 }  // namespace

@@ -1,12 +1,14 @@
 #include <gmock/gmock.h>
 
 #include "cash/WebViewCanvas.h"
+#include "cash/util/CultureConverter.h"
 #include "cash/util/HelperChars.h"
 #include "cash/util/HelperFuncs.h"
 #include "cash/util/HelperScene.h"
 #include "cash/util/IntervalTime.h"
 #include "cash/util/RandomIdxs.h"
 #include "cash/util/ServerTimeTool.h"
+#include "engine/animation/Animator.h"
 #include "engine/render/Camera.h"
 #include "engine/text/Format.h"
 #include "engine/ui/Canvas.h"
@@ -114,6 +116,63 @@ TEST_F(HelperFuncsTest, APointGoesFromTheCanvasToTheWorldAndBack) {
     const Vec3 world = GetUIToWordPos(element, camera);
     EXPECT_TRUE(Near({GetWorldToUIPos(canvas, world, camera), 0}, {200, -300, 0}, 0.1f));
     EXPECT_TRUE(Near({GetWorldToUIPos(element, world, camera), 0}, {0, 0, 0}, 0.1f));
+}
+
+TEST_F(HelperFuncsTest, ReadsNumbersBytesAndLooseMailAddresses) {
+    EXPECT_EQ(CultureConverter::ToDouble("1,234.5"), 1234.5);
+    EXPECT_THROW(CultureConverter::ToSingle("many"), std::invalid_argument);
+    EXPECT_EQ(DoubleCashUp(4.991), 5);
+    EXPECT_EQ(AutoDoubleCashOld(4.25) + " " + AutoDoubleCashOld(4.2), "4.25 4.2");
+    EXPECT_THAT(Base64StringToInt32s("AP8="), ElementsAre(0, 255));
+    EXPECT_TRUE(IsEmailStringOld("a+b@mail.example.invalid"));
+    for (const char* address : {"@b.io", "a@b", "a@.io", "a..b@c.io", "a@b@c.io"}) {
+        EXPECT_FALSE(IsEmailStringOld(address)) << address;
+    }
+}
+
+TEST_F(HelperFuncsTest, TheLoginClockIsApartFromTheServersAndBothGiveDates) {
+    ServerTimeTool::Set(day_sec);
+    TestClock().Advance(10);
+    RunFrames();
+    ServerTimeTool::SetLogin(50);
+    TestClock().Advance(5);
+    RunFrames();
+    EXPECT_NEAR(ServerTimeTool::ServerLoginTimeSpanSeconds(), 55, 0.1);
+    EXPECT_NEAR((ServerTimeTool::ServerTimeToLocalDateTime() - DateTime(1970, 1, 2)).TotalSeconds(), 15, 0.1);
+    EXPECT_EQ(ServerTimeTool::TimeSpanToDateTime(day_sec), DateTime::UnixEpoch().AddSeconds(day_sec).ToLocalTime());
+}
+
+TEST_F(HelperFuncsTest, FitsImagesAndFindsPointsOnACircle) {
+    EXPECT_EQ(AutoFitImage(Vec2(40, 10), Vec2(100, 100)), Vec2(100, 25));
+    EXPECT_EQ(AutoFitImage(Vec2(0, 10), Vec2(100, 100)), Vec2(0, 10));
+    EXPECT_TRUE(Near(GetCirclePoint3(2, PI2 / 4), {0, 0, 2}));
+    EXPECT_NEAR(glm::length(GetCirclePoint3Random(3)), 3, 0.001);
+}
+
+TEST_F(HelperFuncsTest, AnimatorsAreSteeredOnlyWhileTheyAreThereAndEnabled) {
+    Node& top = Scene::Root().AddChild("Top");
+    Node& node = top.AddChild("Middle").AddChild("Actor");
+    EXPECT_EQ(&GetRootParent(node), &top);
+    PlayAnimatorAnimation(node, "Bow");
+    EXPECT_EQ(TakeLogged("PlayAnimatorAnimation Animator Is Can Not Use"), 1);
+
+    auto& animator = node.Add<Animator>();
+    animator.AddState("Idle", Clip()).On("Greet", "Bow");
+    animator.AddState("Bow", Clip(2));
+    PlayAnimatorByTigger(node, "Greet");
+    RunFrames();
+    EXPECT_TRUE(CheckAnimatorPlayClipByName(node, "Bow"));
+    EXPECT_EQ(GetAnimationLength(node, "Bow"), 2);
+
+    animator.SetEnabled(false);
+    EXPECT_EQ(GetAnimationLength(node, "Bow"), 0);
+    EXPECT_EQ(TakeLogged("GetAnimationLength Animator Is Can Not Use"), 1);
+}
+
+TEST_F(HelperFuncsTest, ACheckoutsChannelComesFromItsOrderIdUnlessItHasOne) {
+    EXPECT_EQ(WebViewParams{.order_id = "cash_app_12"}.ChannelName(), "cash_app");
+    EXPECT_EQ(WebViewParams{.order_id = "_12"}.ChannelName(), "");
+    EXPECT_EQ((WebViewParams{.order_id = "cash_app_12", .channel = "paypal"}.ChannelName()), "paypal");
 }
 
 }  // namespace

@@ -62,6 +62,9 @@ TEST_F(NoticeInputFieldTest, FiltersAndFormatsWhatIsTyped) {
         {CashNoMark, "$1.5.", "1.5"},
         {InviteCode, "ab-1", "AB1"},
         {ZipCodeUS, "12a34567", "12345"},
+        {PhoneNumber, "+1 (23)", "+123"},
+        {CountryCode, "U.S 1", "US"},
+        {City, "St. Ann 2", "St Ann "},
         {Password, "a b!", "a b!"},
     };
     for (const auto& [mode, keys, shown] : cases) EXPECT_EQ(Typed(mode, keys).Value(), shown) << keys;
@@ -80,6 +83,8 @@ TEST_F(NoticeInputFieldTest, ChecksShowTheMarkOrSayWhatIsWrong) {
         {&F::CheckDateLen7, "12/25", "Please enter the correct year"},
         {&F::CheckDateLen7, "12/2100", "Please enter the correct year"},
         {&F::CheckDateLen7, "1230/", "Please enter the correct year"},
+        {&F::CheckDateLen5, "01/20", ""},
+        {&F::CheckDateLen5, "01/2", "Please enter the correct credit card date"},
         {&F::CheckCVC, "12", "Please enter the correct credit card CVC"},
         {&F::CheckEmail, "a@b", "Email format is not correct"},
     };
@@ -97,6 +102,28 @@ TEST_F(NoticeInputFieldTest, AnAmountMustBeANumberThatReachesTheLimit) {
     EXPECT_TRUE(Typed(NIFType::Null, "5.0").CheckCashNoMark(5));
     for (const char* text : {"", ".5", "5.0.0", "0.4"})
         EXPECT_FALSE(Typed(NIFType::Null, text).CheckCashNoMark(0.5)) << text;
+}
+
+TEST_F(NoticeInputFieldTest, ChecksWithoutAMarkSpeakOnlyWhenTheyFail) {
+    using enum NIFType;
+    using F = NoticeInputField;
+    const std::tuple<bool (F::*)(), NIFType, const char*, bool> cases[] = {
+        {&F::CheckInviteCode, InviteCode, "abc123", true}, {&F::CheckInviteCode, InviteCode, "abc1234", false},
+        {&F::CheckModeValue, Email, "a@b.io", true},       {&F::CheckModeValue, Email, "a@b", false},
+        {&F::CheckModeValue, EnName, "Ada", true},         {&F::CheckCity, City, "7", false},
+    };
+    for (const auto& [check, mode, keys, passes] : cases) {
+        EXPECT_EQ((Typed(mode, keys).*check)(), passes) << keys;
+        EXPECT_EQ(Notice->IsActive(), !passes) << keys;
+    }
+    EXPECT_FALSE(Typed(Cash, "$").CheckCash(0));
+    EXPECT_TRUE(Typed(Cash, "$1").CheckCash(100));
+}
+
+TEST_F(NoticeInputFieldTest, AScrambledNumberIgnoresSpacesAndIsNotPlainBase64) {
+    const std::string scrambled = Typed(NIFType::CardNumber, "4242424242424242").Base64Number();
+    EXPECT_EQ(scrambled, CreditCard::Encrypt("4242424242424242"));
+    EXPECT_TRUE(scrambled.size() == 24 && scrambled.ends_with("..") && !scrambled.starts_with("NDI0")) << scrambled;
 }
 
 TEST_F(NoticeInputFieldTest, TheShortDateRefusesYearsThatArePast) {
@@ -136,6 +163,9 @@ TEST(CreditCard, KnowsValidNumbersAndBrands) {
     EXPECT_EQ(CreditCard::GetBINName("6200"), "Unionpay");
     EXPECT_EQ(CreditCard::GetBINName("6011"), "Discover");
     EXPECT_EQ(CreditCard::GetBINName(""), "");
+    for (const auto& [start, index] : {std::pair{"4", -1}, {"41", 0}, {"50", 1}, {"37", 2}, {"35", -1}}) {
+        EXPECT_EQ(CreditCard::GetBINNameIdx(start), index) << start;
+    }
 }
 
 }  // namespace

@@ -78,6 +78,11 @@ TEST_F(CardJourney, ChecksAsThePlayerTypesOrPastesAndShowsItsHint) {
     Game().Wait(0.7);
     EXPECT_FALSE(Part("FloatCVC").IsActive() || Part("ClickCVC").IsActive());
 
+    Click("HelpBtn");
+    Click("ClickCVC");
+    Game().Wait(0.3);
+    EXPECT_FALSE(Part("FloatCVC").IsActive() || Part("ClickCVC").IsActive());
+
     Click("_OnClose_");
     EXPECT_TRUE(State().ShowsText("$0.99"));
     FillInCard();

@@ -3,6 +3,8 @@
 #include <fstream>
 #include <thread>
 
+#include "cash/net/ChargeResponses.h"
+#include "cash/net/ResponseParser.h"
 #include "engine/host/Host.h"
 #include "engine/scene/Scene.h"
 #include "engine/text/Format.h"
@@ -272,6 +274,13 @@ TEST_F(CheckoutJourney, NoBrowserOutlivesAGameThatQuitsOrIsKilled) {
 
 using EditorCheckoutJourney = PaymentJourney;
 
+template <class Reply>
+void RegisterParser(const std::string& api) {
+    NetWork::ResponseParser::responseParsers()[api] = [](const std::string&, const std::string& text) {
+        return std::make_unique<Reply>(NetWork::Response::ToObject<Reply>(text));
+    };
+}
+
 TEST_F(EditorCheckoutJourney, ThePageGoesToTheBrowserAndTheDeveloperCommitsByHand) {
     Options.Device.Platform = Platform::Editor;
     Start();
@@ -290,6 +299,27 @@ TEST_F(EditorCheckoutJourney, ThePageGoesToTheBrowserAndTheDeveloperCommitsByHan
     Click("Commit");
     Settle();
     EXPECT_EQ(CoinsGained(), kCheapCoins);
+}
+
+TEST_F(EditorCheckoutJourney, GivenItsParsersTheCashApiCreditsAPaidOrderAndNoOther) {
+    Options.Device.Platform = Platform::Editor;
+    Start(/*isPayCenter=*/false);
+    RegisterParser<NetWork::ChargeCreateResponse>("charge/create/");
+    RegisterParser<NetWork::ChargeWebviewCommitResponse>("charge/webview/commit");
+    const auto payWith = [&](Sandbox::OrderStatus outcome) {
+        Click("paypal");
+        Settle();
+        Site.Orders.Settle(Site.Orders.All().back().Number, outcome);
+        Click("Commit");
+        Settle();
+        return std::tuple(CoinsGained(), Failures);
+    };
+
+    OpenPack();
+    EXPECT_EQ(payWith(Sandbox::OrderStatus::Declined), std::tuple(0, 1));
+    Site.Http.Script(Sandbox::CashApi::kCommitPath, Fault::Answer(200, R"({"code":20001,"data":{"status":3}})"));
+    EXPECT_EQ(payWith(Sandbox::OrderStatus::Paying), std::tuple(0, 2));
+    EXPECT_EQ(payWith(Sandbox::OrderStatus::Paid), std::tuple(kCheapCoins, 2));
 }
 
 }  // namespace

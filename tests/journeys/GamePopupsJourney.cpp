@@ -4,6 +4,7 @@
 #include "game/MenuTransitionsController.h"
 #include "journeys/Journey.h"
 #include "ui/screens/ContinuePopup.h"
+#include "ui/screens/PimloSelectMenuController.h"
 #include "ui/screens/RewardPopup.h"
 
 using Names = std::vector<std::string>;
@@ -130,6 +131,19 @@ TEST_F(GamePopups, ARewardInMidRunHoldsTheRunAndKeepsTheBackKeyToItself) {
     rewardThenBackTo("ContinuePopup");
     Game().Back();
     AwaitScreen("ScoreCardScreen");
+}
+
+TEST_F(GamePopups, ARewardOverTheSelectorTakesItsButtonsAwayUntilItCloses) {
+    Click("Characters");
+    AwaitScreen("SelectCatScreen");
+    Game().Wait(3);
+    const Node& buttons = *Manager().CharacterSelectionMenu->ButtonsHolder;
+    Manager().GiveCoinReward(1000, "thanks_for_purchase", 1, "", false);
+    Game().Wait(1);
+    EXPECT_FALSE(buttons.IsActive());
+    Game().Back();
+    Game().Wait(1);
+    EXPECT_TRUE(buttons.IsActive());
 }
 
 TEST_F(GamePopups, GoingBackLeadsOneScreenUp) {

@@ -122,6 +122,26 @@ TEST_F(StoreJourney, AFailedValidationIsToldToThePlayerAndThenOnceToTheBuyer) {
     EXPECT_EQ(Heard, "False");
 }
 
+TEST_F(StoreJourney, AValidationSendsItsReceiptAndAnErrorOrTheTestSwitchFailsThePurchase) {
+    StartStore();
+    AskFor("CoinPack0");
+    Manager().ValidateInAppPurchase({"CoinPack0", "sku", ProductType::Consumable, "t1", "the-receipt"});
+    AwaitRequests(Sandbox::Backend::kPath, 2);
+    EXPECT_THAT(Site.Http.Requests(Sandbox::Backend::kPath).back().Body, HasSubstr("the-receipt"));
+    Manager().PurchaseValidationCallback({}, RequestResultType::Error, "lost");
+    EXPECT_EQ(TakeErrors("ended with an error :: lost"), 1);
+    Click("OK");
+    EXPECT_EQ(Heard, "False");
+
+    for (const bool fails : {false, true}) {
+        AskFor("CoinPack0");
+        Manager().FailNextPurchase = fails;
+        Manager().ValidateEditorPurchase();
+        if (fails) Click("OK");
+        EXPECT_EQ(Heard, ToText(!fails));
+    }
+}
+
 TEST_F(StoreJourney, ARestoreValidatesEachKnownReceiptInTurn) {
     FakeStore& store = StartStore();
     store.Report("RemoveAds", ProductType::NonConsumable, "t1");
