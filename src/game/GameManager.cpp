@@ -45,7 +45,7 @@ void GameManager::OnCreate() {
 void GameManager::OnStart() {
     VelmoraPlatform::Instance().InitPlatform(std::bind_front(&GameManager::VelmoraInitializationComplete, this));
     const auto removeAds = [this] {
-        OnRemoveAdsPurchaseComplete(true, OfferManager::Instance().GetOfferById("RemoveAds"));
+        OnRemoveAdsPurchaseComplete(true, OfferManager::Instance().GetOfferById(Offer::kRemoveAds));
     };
     Tweens::DelayedCall(*this, kRemoveAdsDelay, removeAds, TimeBase::Unscaled);
 }

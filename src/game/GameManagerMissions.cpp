@@ -47,8 +47,11 @@ const MissionDefinition& DrawMission(const std::vector<MissionDefinition>& missi
     int total = 0;
     for (const MissionDefinition& mission : missions) total += mission.odds;
     int rest = Random::Gameplay().Range(0, total);
-    return *std::ranges::find_if(missions,
-                                 [&](const MissionDefinition& mission) { return (rest -= mission.odds) <= 0; });
+    for (const MissionDefinition& mission : missions) {
+        rest -= mission.odds;
+        if (rest <= 0) return mission;
+    }
+    return missions.back();
 }
 
 std::string DrawContext(std::string_view id, const GameProgressData& progress) {

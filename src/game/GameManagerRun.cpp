@@ -1,5 +1,4 @@
 #include <algorithm>
-#include <limits>
 
 #include "framework/records/LocalRegistryManager.h"
 #include "framework/sound/SoundsManager.h"
@@ -45,7 +44,10 @@ void GameManager::StartaNewGame() {
     TrackPlayerStartedGames();
 }
 
-void GameManager::SetTutorialModeIsOn(bool on) { GameView->GamePlay->ForceRebuild = _runningTutorialMode = on; }
+void GameManager::SetTutorialModeIsOn(bool on) {
+    _runningTutorialMode = on;
+    GameView->GamePlay->ForceRebuild = on;
+}
 
 void GameManager::EndTutorial() {
     _runningTutorialMode = false;

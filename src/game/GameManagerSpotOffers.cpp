@@ -127,7 +127,7 @@ void GameManager::HandleSpotOffer(int index) {
 
     switch (type) {
         case Spot::RemoveAds:
-            InAppManager::Instance().PurchaseInApp(OfferManager::Instance().GetOfferById("RemoveAds"),
+            InAppManager::Instance().PurchaseInApp(OfferManager::Instance().GetOfferById(Offer::kRemoveAds),
                                                    std::bind_front(&GameManager::OnRemoveAdsPurchaseComplete, this));
             break;
         case Spot::BuyCharacter:

@@ -49,8 +49,11 @@ SpotOfferTypes SpotOfferDraw::TakeCandidate() {
     for (const Candidate& candidate : _candidates) total += candidate.Weight;
     float rest = Random::Gameplay().Range(0.f, total);
     // The last one takes whatever rounding leaves over.
-    const auto picked = std::find_if(_candidates.begin(), _candidates.end() - 1,
-                                     [&](const Candidate& candidate) { return (rest -= candidate.Weight) <= 0; });
+    auto picked = _candidates.begin();
+    while (picked + 1 != _candidates.end() && rest > picked->Weight) {
+        rest -= picked->Weight;
+        ++picked;
+    }
     const SpotOfferTypes type = picked->Type;
     _candidates.erase(picked);
     return type;

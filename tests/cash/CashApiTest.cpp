@@ -234,4 +234,23 @@ TEST_F(CashApiTest, ARequestCanWaitOnANodeOfItsOwn) {
     Settle();
 }
 
+TEST_F(CashApiTest, TheRequestsThatNoScreenSendsArriveSignedAndAreTriedAsOftenAsTheyAsk) {
+    const std::tuple<std::shared_ptr<HttpRequest>, const char*, size_t> cases[] = {
+        {std::make_shared<ChargeMallRequest>(nullptr), "charge/mall", 1},
+        {std::make_shared<CraeteOrderPayCRequest>("paypal", 5, 0, nullptr), "payment/order", 1},
+        {std::make_shared<QueryOrderPayCRequest>("12", nullptr), "payment/query", 3},
+        {std::make_shared<KYCCompleteRequest>("basic", 2, nullptr), "kyc/submit", 1},
+        {std::make_shared<KYCOptionalGetRewardRequest>("basic", nullptr), "kyc/reward", 3},
+    };
+    for (const auto& [request, api, attempts] : cases) {
+        const std::string path = Format("/api/{0}", api);
+        Site.Http.Script(path, Fault::Answer(500, ""), 5);
+        request->Post();
+        Settle();
+        const auto sent = Site.Http.Requests(path);
+        ASSERT_EQ(sent.size(), attempts) << api;
+        EXPECT_TRUE(CashApi::IsSigned(sent.back())) << api;
+    }
+}
+
 }  // namespace

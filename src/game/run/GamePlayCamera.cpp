@@ -12,6 +12,9 @@ constexpr int kFirstZoomingSegment = 3;
 // How far the zig-zag may swing, in blocks, before the camera backs off; and the swing that needs no more room.
 constexpr int kWidestSwing = 9;
 constexpr int kEasySwing = 6;
+// In segments.
+constexpr int kUsualLookAhead = 2;
+constexpr int kFireBallLookAhead = 3;
 
 }  // namespace
 
@@ -48,22 +51,31 @@ void GamePlayScript::UpdateCameraPos(Vec3 pos) {
     }
 }
 
-void GamePlayScript::UpdateCamObjective() {
-    const int heroIndex = HeroSegmentIndex();
-    int targetIndex = heroIndex + 2;
-    for (const int index : {heroIndex + 3, heroIndex + 2, heroIndex + 1}) {
-        if (IsSegmentInBound(index) && LevelSegments[index]->HasFireBall) targetIndex = index;
+// The nearest fireball must be seen coming; without one, the camera aims a little way ahead.
+int GamePlayScript::CamTargetIndex() const {
+    for (int ahead = 1; ahead <= kFireBallLookAhead; ++ahead) {
+        const int index = HeroSegmentIndex() + ahead;
+        if (IsSegmentInBound(index) && LevelSegments[index]->HasFireBall) return index;
     }
-    if (!IsSegmentInBound(heroIndex) || !IsSegmentInBound(targetIndex)) return;
-    const LevelSegment& target = *LevelSegments[targetIndex];
+    return HeroSegmentIndex() + kUsualLookAhead;
+}
 
+// How wide the zig-zag of those segments is, in blocks.
+int GamePlayScript::SwingBetween(int firstIndex, int lastIndex) const {
     int across = 0, leftmost = 0, rightmost = 0;
-    for (int index = heroIndex; index <= targetIndex; ++index) {
+    for (int index = firstIndex; index <= lastIndex; ++index) {
         across += (LevelSegments[index]->Length() + 1) * (index % 2 == 0 ? 1 : -1);
         leftmost = std::min(leftmost, across);
         rightmost = std::max(rightmost, across);
     }
-    const int swing = rightmost - leftmost;
+    return rightmost - leftmost;
+}
+
+void GamePlayScript::UpdateCamObjective() {
+    const int targetIndex = CamTargetIndex();
+    if (!IsSegmentInBound(HeroSegmentIndex()) || !IsSegmentInBound(targetIndex)) return;
+    const LevelSegment& target = *LevelSegments[targetIndex];
+    const int swing = SwingBetween(HeroSegmentIndex(), targetIndex);
     const int extraRoom = swing > kWidestSwing || target.HasFireBall ? std::max(0, swing - kEasySwing) : 0;
 
     const Vec3 pivot = CameraTransform->LocalPosition();

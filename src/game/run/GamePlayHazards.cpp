@@ -11,6 +11,8 @@ namespace {
 constexpr float kSquashedSeconds = 2;
 /// The fireball is put away this far outside the view, as a share of its width.
 constexpr float kFireBallMargin = 0.15f;
+constexpr float kFallDepth = 100;
+constexpr float kFallSeconds = 1.5f;
 constexpr Shake kRumble{.Seconds = 0.5f, .Strength = 0.2f, .Vibrato = 20};
 constexpr Shake kBlockTremble{.Seconds = 0.3f, .Strength = 0.3f, .Vibrato = 10};
 
@@ -105,7 +107,10 @@ void GamePlayScript::TriggerFallingBlocks(Vec3 position) {
         PlaySound("BlockFalls", 1, 1);
         ShakeCameraFromRest(kRumble);
         Tweens::ShakePosition(object, kBlockTremble);
-        Tweens::MoveY(object, -100, 1.5f).SetRelative().SetDelay(kBlockTremble.Seconds).SetEase(Ease::InQuad);
+        Tweens::MoveY(object, -kFallDepth, kFallSeconds)
+            .SetRelative()
+            .SetDelay(kBlockTremble.Seconds)
+            .SetEase(Ease::InQuad);
         return true;
     });
 }

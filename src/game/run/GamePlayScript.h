@@ -159,10 +159,11 @@ private:
     // GamePlaySegment.cpp: the objects of one segment.
     void AddCornerDecor(LevelSegment& segment, int number);
     void EaseEntryPlaces(LevelSegment& segment) const;
-    void AddCoin(SegmentLayout& layout);
+    void PlanCoin(SegmentLayout& layout) const;
     static void FindCoinPlacement(const LevelSegment& segment, int& coinIdx, float& coinHeight);
     float DrawPlatformPace() const;
     void LayPlace(SegmentLayout& layout, int idx);
+    void HangCoin(LevelSegment& segment, float height);
     void PlantCactus(LevelSegment& segment, int idx);
     Node* AllocateBlock(BlockType type, bool goingRight, int bg);
     static void ShowBlock(LevelBlock& block, Node& object, Vec3 position, int quarterTurns);
@@ -215,6 +216,8 @@ private:
     void ShowMenuView();
     void EaseIntoPlayView();
     void UpdateCamObjective();
+    int CamTargetIndex() const;
+    int SwingBetween(int firstIndex, int lastIndex) const;
     void UpdateCameraPos(Vec3 pos);
     void ShakeCameraFromRest(const Shake& shake);
     Vec2 ViewPointOf(Vec3 position) const;

@@ -14,6 +14,7 @@
 struct GamePlayScript::SegmentLayout {
     LevelSegment& Segment;
     int CoinPlace = -1;
+    float CoinHeight = 0;
     /// Seconds for each unit that a platform travels.
     float PlatformPace = 0;
     std::vector<Vec3> SawPath;
@@ -31,7 +32,25 @@ constexpr float kCoinToDoubleJumpFor = 9;
 constexpr float kTallCactus = 3.5f;
 constexpr float kShortCactus = 1.85f;
 
+constexpr float kTallCactusChance = 0.7f;
+constexpr float kEasedStairsChance = 0.3f;
+/// The place before a corner is made safe ever less often, and from about this many segments on never.
+constexpr int kEasedSegments = 100;
+
+// How many segments after a torch the next torch, and a peak, may stand.
+constexpr int kTorchSpacing = 6;
+constexpr int kPeakSpacing = 2;
+constexpr int kShortestTorchRow = 4;
+
 constexpr float kSawPassSeconds = 4;
+
+/// Past this many segments, half of the platforms take this pace instead. A later row overrules an earlier one.
+struct FasterPlatforms {
+    int AfterSegments;
+    float Pace;
+};
+constexpr float kUsualPlatformPace = 0.5f;
+constexpr FasterPlatforms kFasterPlatforms[] = {{200, 0.15f}, {100, 0.25f}};
 
 // Collider footprints, in the local units of the node that carries them.
 constexpr float kCornerWidth = 1.6f;
@@ -99,7 +118,7 @@ void GamePlayScript::AddSegment(std::unique_ptr<LevelSegment> generated) {
     EaseEntryPlaces(segment);
 
     SegmentLayout layout{segment};
-    AddCoin(layout);
+    PlanCoin(layout);
     layout.PlatformPace = DrawPlatformPace();
     for (int i = 0; i < segment.Length(); ++i) LayPlace(layout, i);
     CloseSawPath(layout);
@@ -125,14 +144,14 @@ void GamePlayScript::AddCornerDecor(LevelSegment& segment, int number) {
     const int sinceTorch = number - _lastTorchSegment;
     BGPool& pools = BGPools[CurrentBG];
 
-    if (sinceTorch >= 6 && segment.Length() >= 4) {
+    if (sinceTorch >= kTorchSpacing && segment.Length() >= kShortestTorchRow) {
         const float beyond = Chance().Range(4.f, 7.f);
         const float behind = Chance().Range(0.f, 2.f);
         const float below = Chance().Range(0.5f, 2.5f);
         const Vec3 offset = aside * beyond - along * behind - kAxisY * below;
         AddElement(segment, pools.TorchesPool.Instanciate(), segment.StartPosition + offset);
         _lastTorchSegment = number;
-    } else if (sinceTorch >= 2 && !LevelSegments.empty()) {
+    } else if (sinceTorch >= kPeakSpacing && !LevelSegments.empty()) {
         // A peak stands inside the bend, further out the longer its two rows are.
         const auto drawDistance = [](const LevelSegment& row) {
             return Chance().Range(0.7f, 1.2f) * std::clamp(static_cast<float>(row.Length()), 2.5f, 4.f) * BlockSize;
@@ -149,24 +168,24 @@ void GamePlayScript::AddCornerDecor(LevelSegment& segment, int number) {
 void GamePlayScript::EaseEntryPlaces(LevelSegment& segment) const {
     if (segment.Blocks.empty()) return;
     const auto drawWalkable = [&] {
-        return Chance().Value() <= 0.3f && !segment.HasFireBall && !_tutorialMode ? stairs : block;
+        return Chance().Value() <= kEasedStairsChance && !segment.HasFireBall && !_tutorialMode ? stairs : block;
     };
-    if (Chance().Range(0, 100) > _segmentsCount) segment.Blocks.back().Type = drawWalkable();
+    if (Chance().Range(0, kEasedSegments) > _segmentsCount) segment.Blocks.back().Type = drawWalkable();
     if (segment.Length() >= 2) segment.Blocks[1].Type = drawWalkable();
     segment.Blocks.front().Type = turnBlock;
 }
 
-void GamePlayScript::AddCoin(SegmentLayout& layout) {
-    LevelSegment& segment = layout.Segment;
+void GamePlayScript::PlanCoin(SegmentLayout& layout) const {
+    const LevelSegment& segment = layout.Segment;
     const int rate = LocalRegistryManager::Config().CoinsSegmentRate;
     if (_tutorialMode || rate == 0 || _segmentsCount % rate != 0 || segment.Blocks.empty()) return;
+    FindCoinPlacement(segment, layout.CoinPlace, layout.CoinHeight);
+}
 
-    float height = 0;
-    FindCoinPlacement(segment, layout.CoinPlace, height);
+void GamePlayScript::HangCoin(LevelSegment& segment, float height) {
     Node& coin = CoinPool->Instantiate();
     coin.Require<Animator>().SetBool("IsCollected", false);
-    // It is moved over its place when that is laid.
-    segment.Coins.emplace_back(AddElement(segment, coin, kAxisY * height));
+    segment.Coins.emplace_back(AddElement(segment, coin, NextPlace() + kAxisY * height));
 }
 
 void GamePlayScript::FindCoinPlacement(const LevelSegment& segment, int& coinIdx, float& coinHeight) {
@@ -194,9 +213,10 @@ void GamePlayScript::FindCoinPlacement(const LevelSegment& segment, int& coinIdx
 }
 
 float GamePlayScript::DrawPlatformPace() const {
-    float pace = 0.5f;
-    if (_segmentsCount > 200 && Chance().Value() > 0.5f) pace = 0.15f;
-    if (_segmentsCount > 100 && Chance().Value() > 0.5f) pace = 0.25f;
+    float pace = kUsualPlatformPace;
+    for (const FasterPlatforms& faster : kFasterPlatforms) {
+        if (_segmentsCount > faster.AfterSegments && Chance().Value() > 0.5f) pace = faster.Pace;
+    }
     return pace;
 }
 
@@ -209,8 +229,7 @@ void GamePlayScript::LayPlace(SegmentLayout& layout, int idx) {
     place.BG = CurrentBG;
 
     if (idx == layout.CoinPlace) {
-        Node& coin = *segment.Coins.back();
-        coin.SetLocalPosition(position + coin.LocalPosition());
+        HangCoin(segment, layout.CoinHeight);
     } else if (place.Cactus) {
         PlantCactus(segment, idx);
     }
@@ -240,7 +259,8 @@ void GamePlayScript::LayPlace(SegmentLayout& layout, int idx) {
 }
 
 void GamePlayScript::PlantCactus(LevelSegment& segment, int idx) {
-    const bool isTall = segment.CanBeDoubleJumped(idx) && segment.Blocks[idx].Is(block) && Chance().Value() < 0.7f;
+    const bool isTall =
+        segment.CanBeDoubleJumped(idx) && segment.Blocks[idx].Is(block) && Chance().Value() < kTallCactusChance;
     const Vec3 position = NextPlace() + kAxisY * (isTall ? kTallCactus : kShortCactus);
     const Quat rotation = QuarterTurns(Chance().Range(0, 4));
     segment.Cactus.emplace_back(AddElement(segment, CactusPool->Instantiate(), position, rotation));

@@ -71,7 +71,7 @@ void SpotOfferBar::ShowUnlessDone(bool done, const char* captionKey) {
 
 void SpotOfferBar::ShowRemoveAds() {
     if (GameManager::AreAdsDisabled()) return TickOfferBar();
-    const auto offer = OfferManager::Instance().GetOfferById("RemoveAds");
+    const auto offer = OfferManager::Instance().GetOfferById(Offer::kRemoveAds);
     if (!offer) return SetDisabled(Localize("spotoffer_label_noads"));
     const std::string price =
         Strings::ReplaceAll(Strings::ReplaceAll(offer->FormattedPrice(), " ", ""), kNoBreakSpace, "");
