@@ -169,4 +169,24 @@ TEST_F(SceneTest, RoutinesRunToTheirFirstWaitPassErrorsUpAndDieWithTheirOwner) {
     EXPECT_EQ(TakeLogged("bad routine"), 1);
 }
 
+Routine AwaitShowing(Handle<Node> node) {
+    co_await Wait::Until([&] { return node->IsActive(); });
+}
+
+TEST_F(SceneTest, ARoutineWhoseConditionThrowsEndsWithOneError) {
+    Node& awaited = Scene::Root().AddChild("Awaited");
+    Routines::Start(Scene::Root(), AwaitShowing(awaited));
+    awaited.Destroy();
+    RunFrames(5);
+    EXPECT_EQ(TakeLogged("Null or destroyed reference"), 1);
+}
+
+TEST_F(SceneTest, SearchesPassOverAChildThatWasDestroyedInThisFrame) {
+    Node& stage = Scene::Root().AddChild("Stage");
+    stage.AddChild("Old").Add<BoxCollider>().Owner().Destroy();
+    BoxCollider& replacement = stage.AddChild("New").Add<BoxCollider>();
+    EXPECT_EQ(stage.GetInChildren<BoxCollider>(), &replacement);
+    EXPECT_EQ(stage.GetAllInChildren<BoxCollider>(), std::vector{&replacement});
+}
+
 }  // namespace

@@ -84,20 +84,19 @@ public:
         return *match;
     }
 
-    /// The first `T` on this node or below it, active or not.
+    /// The first `T` on this node or below it, active or not. Like every search, it passes over destroyed nodes.
     template <class T>
     T* GetInChildren() const {
+        if (_doomed) return nullptr;
         T* match = Get<T>();
         for (size_t i = 0; !match && i < _children.size(); ++i) match = _children[i]->GetInChildren<T>();
         return match;
     }
 
     template <class T>
-    std::vector<T*> GetAllInChildren() {
+    std::vector<T*> GetAllInChildren() const {
         std::vector<T*> matches;
-        Walk([&](Node& node) {
-            if (T* match = node.Get<T>()) matches.push_back(match);
-        });
+        Collect(matches);
         return matches;
     }
 
@@ -130,6 +129,13 @@ private:
     friend class Scene;
 
     Node() = default;
+
+    template <class T>
+    void Collect(std::vector<T*>& matches) const {
+        if (_doomed) return;
+        if (T* match = Get<T>()) matches.push_back(match);
+        for (const auto& child : _children) child->Collect(matches);
+    }
 
     Node& AddHeldChild(std::string name, std::shared_ptr<const Recipe> recipe);
     void Release();

@@ -9,7 +9,7 @@
 namespace {
 
 struct Running {
-    /// Cleared to stop the routine, which may be the one that is running and can't be freed on the spot.
+    /// Cleared when the routine ends, which may be in the middle of a walk over the list.
     Handle<const Object> Owner;
     Routine Body;
 };
@@ -18,12 +18,15 @@ using RunningList = std::list<Running>;
 
 template <class Action>
 void Drive(Running& running, Action&& action) {
-    Logger::Guard([&] {
+    try {
         action(running.Body);
         if (!running.Body.IsDone()) return;
-        running.Owner = nullptr;
         running.Body.RethrowError();
-    });
+    } catch (const std::exception& error) {
+        // A condition that throws ends its routine too, or it would throw again in every frame.
+        Logger::Exception(error);
+    }
+    running.Owner = nullptr;
 }
 
 }  // namespace
@@ -88,12 +91,6 @@ void Routines::Start(const Object& owner, Routine routine) {
     auto& list = Services::Get<RunningList>();
     list.push_back({owner, std::move(routine)});
     Drive(list.back(), [](Routine& body) { body.Resume(); });
-}
-
-void Routines::StopAll(const Object& owner) {
-    for (Running& running : Services::Get<RunningList>()) {
-        if (running.Owner == &owner) running.Owner = nullptr;
-    }
 }
 
 void Routines::Step(RoutinePhase phase) {

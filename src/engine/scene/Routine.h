@@ -72,9 +72,8 @@ private:
 
 namespace Routines {
 
-/// Runs it to its first wait. It goes on, active owner or not, until it ends, is stopped or its owner is destroyed.
+/// Runs it to its first wait. It goes on, active owner or not, until it ends or its owner is destroyed.
 void Start(const Object& owner, Routine routine);
-void StopAll(const Object& owner);
 
 /// For the frame loop.
 void Step(RoutinePhase phase);
