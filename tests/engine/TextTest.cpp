@@ -55,7 +55,6 @@ TEST(Regex, MatchesWordsOfAnyScriptAtByteOffsets) {
 TEST(Url, EscapesValuesAndAddresses) {
     EXPECT_EQ(Url::Escape("a b&é=~"), "a%20b%26%C3%A9%3D~");
     EXPECT_EQ(Url::EscapeIllegal("mailto:a@b?x=c d\n%26"), "mailto:a@b?x=c%20d%0A%26");
-    EXPECT_EQ(Url::Unescape("%C3%a9+%zz%4%41"), "é+%zz%4A");
 }
 
 }  // namespace

@@ -1,6 +1,8 @@
 #include <gmock/gmock.h>
 
+#include "engine/ScopedAuthorities.h"
 #include "engine/net/WebClient.h"
+#include "engine/text/Strings.h"
 #include "support/EngineTest.h"
 #include "support/TestServer.h"
 
@@ -71,6 +73,27 @@ TEST_F(WebClientTest, ASelfSignedCertificateIsRefused) {
     const TestServer server([](const auto&) { return ServedReply{}; }, TestServer::Security::SelfSigned);
     EXPECT_THAT(Fetch({.Url = server.Url()}).Error, HasSubstr("certificate"));
     EXPECT_TRUE(server.Requests().empty());
+}
+
+TEST_F(WebClientTest, ATrustedCertificateIsAcceptedForItsOwnNameAndNeverLeftForPlainHttp) {
+    const TestServer plain({.Body = "in the clear"});
+    const auto answer = [&](const ServedRequest& request) {
+        if (request.Path == "/away") return ServedReply{.Status = 302, .Headers = {{"Location", plain.Url("/")}}};
+        return ServedReply{.Body = "private"};
+    };
+    const TestServer server(answer, TestServer::Security::SelfSigned);
+    server.SaveCertificateIn(Data.Path());
+    const ScopedAuthorities trusted(Data.Path());
+
+    EXPECT_EQ(Fetch({.Url = server.Url()}).Body, "private");
+    const std::string otherName = Strings::ReplaceAll(server.Url(), "127.0.0.1", "localhost");
+    EXPECT_THAT(Fetch({.Url = otherName}).Error, HasSubstr("certificate"));
+    for (const char* scheme : {"https", "HTTPS"}) {
+        const std::string away = Strings::ReplaceAll(server.Url("/away"), "https", scheme);
+        EXPECT_EQ(Fetch({.Url = away}).Result, WebResult::Error) << scheme;
+    }
+    EXPECT_EQ(server.Requests().size(), 3u);
+    EXPECT_TRUE(plain.Requests().empty());
 }
 
 TEST_F(WebClientTest, ASilentServerTimesOutAndACancelReportsOnce) {

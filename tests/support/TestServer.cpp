@@ -4,7 +4,9 @@
 #include <mutex>
 #include <thread>
 
+#include <fmt/core.h>
 #include <httplib.h>
+#include <openssl/pem.h>
 
 #include "engine/text/Unicode.h"
 
@@ -12,9 +14,11 @@ using namespace std::chrono_literals;
 
 namespace {
 
-std::unique_ptr<httplib::Server> MakeSelfSignedServer() {
+using Certificate = std::shared_ptr<X509>;
+
+std::unique_ptr<httplib::Server> MakeSelfSignedServer(Certificate& certificate) {
     const std::unique_ptr<EVP_PKEY, decltype(&EVP_PKEY_free)> key(EVP_EC_gen("P-256"), EVP_PKEY_free);
-    const std::unique_ptr<X509, decltype(&X509_free)> certificate(X509_new(), X509_free);
+    certificate.reset(X509_new(), X509_free);
     X509_NAME* name = X509_get_subject_name(certificate.get());
     X509_NAME_add_entry_by_txt(name, "CN", MBSTRING_ASC, reinterpret_cast<const unsigned char*>("127.0.0.1"), -1, -1,
                                0);
@@ -70,6 +74,7 @@ struct TestServer::State {
 
     Handler Answer;
     std::unique_ptr<httplib::Server> Server;
+    Certificate OwnCertificate;
     std::string Root;
     std::thread Thread;
     std::atomic<bool> Stopping = false;
@@ -80,7 +85,7 @@ struct TestServer::State {
 TestServer::TestServer(Handler handler, Security security) : _state(std::make_unique<State>()) {
     const bool secure = security == Security::SelfSigned;
     _state->Answer = std::move(handler);
-    _state->Server = secure ? MakeSelfSignedServer() : std::make_unique<httplib::Server>();
+    _state->Server = secure ? MakeSelfSignedServer(_state->OwnCertificate) : std::make_unique<httplib::Server>();
 
     httplib::Server& server = *_state->Server;
     const auto serve = [this](const auto& request, auto& response) { _state->Serve(request, response); };
@@ -102,6 +107,13 @@ TestServer::~TestServer() {
 }
 
 std::string TestServer::Url(const std::string& path) const { return _state->Root + path; }
+
+void TestServer::SaveCertificateIn(const std::string& folder) const {
+    X509* certificate = _state->OwnCertificate.get();
+    const std::string path = fmt::format("{}/{:08x}.0", folder, X509_subject_name_hash(certificate));
+    const std::unique_ptr<BIO, decltype(&BIO_free)> file(BIO_new_file(path.c_str(), "w"), BIO_free);
+    PEM_write_bio_X509(file.get(), certificate);
+}
 
 std::vector<ServedRequest> TestServer::Requests() const {
     const std::scoped_lock lock(_state->Mutex);

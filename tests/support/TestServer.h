@@ -47,6 +47,8 @@ public:
 
     std::string Url(const std::string& path = "") const;
     std::vector<ServedRequest> Requests() const;
+    /// Writes a secure server's certificate into a folder of authorities, under the name that it is looked up by.
+    void SaveCertificateIn(const std::string& folder) const;
 
     /// A loopback address at which nothing listens.
     static std::string RefusingUrl() { return "http://127.0.0.1:1"; }

@@ -5,6 +5,7 @@
 #include "engine/core/Logger.h"
 #include "engine/core/Services.h"
 #include "engine/net/WebTransfer.h"
+#include "engine/text/Url.h"
 
 struct WebClient::Library {
     Library() {
@@ -50,6 +51,8 @@ void WebClient::Poll() {
 void WebClient::WaitForActivity(int maxMilliseconds) {
     if (_library && !_transfers.empty()) curl_multi_wait(_library->Multi, nullptr, 0, maxMilliseconds, nullptr);
 }
+
+bool WebClient::IsPrivate(const std::string& url) { return Url::IsHttps(url) || WebTransfer::NamesLoopback(url); }
 
 void WebClient::StartNewTransfers() {
     for (const auto& transfer : _transfers) {

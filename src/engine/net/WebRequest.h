@@ -53,6 +53,8 @@ struct WebRequest {
     bool FollowRedirects = true;
     /// A longer reply ends as an error, unless `OnChunk` takes it.
     size_t MaxReplySize = size_t{16} << 20;
+    /// The most that is read at a time, in bytes.
+    long ReceiveBufferSize = 16 << 10;
     /// Takes the reply piece by piece in place of `WebResponse::Body`; false aborts the transfer.
     std::function<bool(const WebResponse& head, std::string_view chunk)> OnChunk;
 };

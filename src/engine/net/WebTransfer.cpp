@@ -14,24 +14,9 @@ namespace {
 
 constexpr long kMaxRedirects = 10;
 constexpr size_t kMaxHeaders = 256;
-constexpr long kReceiveBufferSize = 50'000;
 constexpr const char* kProtocols = "http,https";
 
 bool IsLoopback(in_addr address) { return ntohl(address.s_addr) >> IN_CLASSA_NSHIFT == IN_LOOPBACKNET; }
-
-bool NamesLoopback(const std::string& url) {
-    const std::unique_ptr<CURLU, decltype(&curl_url_cleanup)> parsed(curl_url(), curl_url_cleanup);
-    char* part = nullptr;
-    if (curl_url_set(parsed.get(), CURLUPART_URL, url.c_str(), 0) != CURLUE_OK ||
-        curl_url_get(parsed.get(), CURLUPART_HOST, &part, 0) != CURLUE_OK) {
-        return false;
-    }
-    const std::string host = part;
-    curl_free(part);
-    in_addr address{};
-    return host == "localhost" || host == "[::1]" ||
-           (inet_pton(AF_INET, host.c_str(), &address) && IsLoopback(address));
-}
 
 /// Stops a redirect from leading off the machine.
 curl_socket_t OpenLoopbackSocket(void*, curlsocktype, curl_sockaddr* target) {
@@ -50,7 +35,19 @@ std::string UrlEncoded(const std::vector<WebFormField>& form) {
 
 }  // namespace
 
-bool WebClient::IsPrivate(const std::string& url) { return url.starts_with("https://") || NamesLoopback(url); }
+bool WebTransfer::NamesLoopback(const std::string& url) {
+    const std::unique_ptr<CURLU, decltype(&curl_url_cleanup)> parsed(curl_url(), curl_url_cleanup);
+    char* part = nullptr;
+    if (curl_url_set(parsed.get(), CURLUPART_URL, url.c_str(), 0) != CURLUE_OK ||
+        curl_url_get(parsed.get(), CURLUPART_HOST, &part, 0) != CURLUE_OK) {
+        return false;
+    }
+    const std::string host = part;
+    curl_free(part);
+    in_addr address{};
+    return host == "localhost" || host == "[::1]" ||
+           (inet_pton(AF_INET, host.c_str(), &address) && IsLoopback(address));
+}
 
 WebTransfer::WebTransfer(WebClient::TransferId id, WebRequest request, WebClient::Completion completion)
     : _id(id), _request(std::move(request)), _completion(std::move(completion)), _sentAt(Time::Real()) {}
@@ -99,14 +96,14 @@ void WebTransfer::Start(CURLM* multi, bool loopbackOnly) {
 void WebTransfer::SetConnectionOptions(bool loopbackOnly) {
     curl_easy_setopt(_handle, CURLOPT_URL, _request.Url.c_str());
     curl_easy_setopt(_handle, CURLOPT_PROTOCOLS_STR, kProtocols);
-    curl_easy_setopt(_handle, CURLOPT_REDIR_PROTOCOLS_STR, _request.Url.starts_with("https:") ? "https" : kProtocols);
+    curl_easy_setopt(_handle, CURLOPT_REDIR_PROTOCOLS_STR, Url::IsHttps(_request.Url) ? "https" : kProtocols);
     curl_easy_setopt(_handle, CURLOPT_FOLLOWLOCATION, _request.FollowRedirects ? 1L : 0L);
     curl_easy_setopt(_handle, CURLOPT_MAXREDIRS, kMaxRedirects);
     curl_easy_setopt(_handle, CURLOPT_SSL_VERIFYPEER, 1L);
     curl_easy_setopt(_handle, CURLOPT_SSL_VERIFYHOST, 2L);
     // The bundle is parsed whole, which takes three frames; from the folder only the authority in question is read.
     if (curl_version_info(CURLVERSION_NOW)->capath) curl_easy_setopt(_handle, CURLOPT_CAINFO, nullptr);
-    curl_easy_setopt(_handle, CURLOPT_BUFFERSIZE, kReceiveBufferSize);
+    curl_easy_setopt(_handle, CURLOPT_BUFFERSIZE, _request.ReceiveBufferSize);
     // Otherwise ending a transfer would wait for a name lookup that hangs, and the frame with it.
     curl_easy_setopt(_handle, CURLOPT_QUICK_EXIT, 1L);
     if (NamesLoopback(_request.Url)) curl_easy_setopt(_handle, CURLOPT_PROXY, "");

@@ -13,6 +13,8 @@ public:
     ~WebTransfer();
 
     static WebTransfer& Of(CURL* handle);
+    /// Whether the address is on this machine by its very name, with no lookup.
+    static bool NamesLoopback(const std::string& url);
 
     WebClient::TransferId Id() const { return _id; }
     bool HasStarted() const { return _handle != nullptr; }

@@ -1,10 +1,7 @@
 #include "engine/text/Url.h"
 
-#include <charconv>
-
 #include <fmt/core.h>
-
-#include "engine/text/Unicode.h"
+#include <strings.h>
 
 namespace Url {
 namespace {
@@ -23,30 +20,17 @@ std::string EscapeAllBut(std::string_view text, std::string_view keptMarks) {
     return escaped;
 }
 
+bool HasScheme(std::string_view address, std::string_view scheme) {
+    return address.size() >= scheme.size() && strncasecmp(address.data(), scheme.data(), scheme.size()) == 0;
+}
+
 }  // namespace
 
 std::string Escape(std::string_view value) { return EscapeAllBut(value, "-._~"); }
 std::string EscapeIllegal(std::string_view address) { return EscapeAllBut(address, "-._~:/?#[]@!$&'()*+,;=%"); }
 
-std::string Unescape(std::string_view text) {
-    constexpr size_t kDigits = 2;
-    constexpr int kHexadecimal = 16;
-    std::string plain;
-    for (size_t at = 0; at < text.size(); ++at) {
-        const char* digits = text.data() + at + 1;
-        unsigned char byte = 0;
-        const bool escaped = text[at] == '%' && at + kDigits < text.size() &&
-                             std::from_chars(digits, digits + kDigits, byte, kHexadecimal).ptr == digits + kDigits;
-        plain += escaped ? static_cast<char>(byte) : text[at];
-        if (escaped) at += kDigits;
-    }
-    return plain;
-}
-
-bool IsWeb(std::string_view address) {
-    const size_t end = address.find("://");
-    const std::string scheme = Unicode::ToLower(address.substr(0, end));
-    return end != address.npos && (scheme == "http" || scheme == "https");
-}
+bool IsWeb(std::string_view address) { return HasScheme(address, "http://") || IsHttps(address); }
+bool IsHttps(std::string_view address) { return HasScheme(address, "https://"); }
+bool IsMail(std::string_view address) { return HasScheme(address, "mailto:"); }
 
 }  // namespace Url
