@@ -50,10 +50,6 @@ void Animator::SetTrigger(std::string_view name) {
     if (IsLive()) _triggers.emplace(name);
 }
 
-void Animator::ResetTrigger(std::string_view name) {
-    if (const auto found = _triggers.find(name); found != _triggers.end()) _triggers.erase(found);
-}
-
 void Animator::SetFloat(std::string_view name, float value) {
     if (const auto found = _parameters.find(name); found != _parameters.end()) {
         found->second = value;

@@ -55,7 +55,6 @@ public:
 
     /// It stays set until a transition consumes it. An inactive animator drops it.
     void SetTrigger(std::string_view name);
-    void ResetTrigger(std::string_view name);
     // Flags and floats are kept while it is inactive.
     void SetBool(std::string_view name, bool value) { SetFloat(name, value ? 1 : 0); }
     bool GetBool(std::string_view name) const { return GetFloat(name) != 0; }

@@ -28,15 +28,16 @@ std::string InstalledFolder() {
     return (std::filesystem::path(programs ? programs.get() : ".") / "../share/pimlo").lexically_normal();
 }
 
-bool StaysInside(const std::filesystem::path& name) {
-    return !name.empty() && name.is_relative() && *name.lexically_normal().begin() != "..";
-}
-
 }  // namespace
 
 Resources::Resources() : _folder(InstalledFolder()) {}
 
 const std::string& Resources::Folder() { return Services::Get<Resources>()._folder; }
+
+bool Resources::StaysInside(std::string_view name) {
+    const std::filesystem::path path = std::filesystem::path(name).lexically_normal();
+    return !path.empty() && path.is_relative() && *path.begin() != ".." && name.find('\0') == name.npos;
+}
 
 std::optional<std::string> Resources::Locate(std::string_view name, std::span<const std::string_view> extensions) {
     if (!StaysInside(name)) return std::nullopt;
@@ -56,10 +57,6 @@ std::optional<std::string> Resources::ReadText(std::string_view name) {
 void Resources::ReadTextInBackground(std::string_view name, std::function<void(std::optional<std::string>)> done) {
     auto read = [path = Locate(name, kTextExtensions)] { return path ? ReadFile(*path) : std::nullopt; };
     Services::Get<BackgroundReads>().push_back({Time::Frame(), std::async(std::launch::async, read), std::move(done)});
-}
-
-void Resources::UnloadUnused() {
-    std::erase_if(Services::Get<Resources>()._assets, [](const auto& entry) { return entry.second.use_count() == 1; });
 }
 
 void Resources::Poll() {

@@ -20,6 +20,8 @@ public:
 
     static const std::string& Folder();
 
+    /// Whether a name, joined to a folder, still lies in that folder.
+    static bool StaysInside(std::string_view name);
     /// The file of that name with the first of `extensions` that exists. A name can't lead out of the folder.
     static std::optional<std::string> Locate(std::string_view name, std::span<const std::string_view> extensions);
 
@@ -36,9 +38,6 @@ public:
         const Decoder decode = [](Bytes bytes) -> std::shared_ptr<void> { return T::Decode(std::move(bytes)); };
         return std::static_pointer_cast<T>(LoadCached(typeid(T), name, T::kExtensions, decode));
     }
-
-    /// Lets go of the assets that nobody else holds.
-    static void UnloadUnused();
 
     /// For the frame loop: completes the background reads of earlier frames.
     static void Poll();

@@ -1,10 +1,8 @@
 #include "engine/host/DesktopHost.h"
 
-#include <algorithm>
 #include <cerrno>
 #include <cstring>
 #include <filesystem>
-#include <fstream>
 #include <stdexcept>
 
 #include <SDL.h>
@@ -14,22 +12,15 @@
 #include <sys/utsname.h>
 #include <unistd.h>
 
-#include "engine/core/Bytes.h"
+#include "engine/core/AtomicFile.h"
 #include "engine/core/Logger.h"
 #include "engine/json/Json.h"
+#include "engine/text/Url.h"
 
 namespace {
 
 template <class T>
 using SdlOwned = std::unique_ptr<T, decltype(&SDL_free)>;
-
-constexpr const char* kOpenableSchemes[] = {"http://", "https://", "mailto:"};
-
-bool MayOpen(const std::string& url) {
-    return std::ranges::any_of(kOpenableSchemes, [&](const char* scheme) {
-        return SDL_strncasecmp(url.c_str(), scheme, std::strlen(scheme)) == 0;
-    });
-}
 
 }  // namespace
 
@@ -91,12 +82,12 @@ std::optional<std::string> DesktopHost::Preference(const std::string& key) const
 
 void DesktopHost::SetPreference(const std::string& key, const std::string& value) {
     _preferences[key] = value;
-    const std::string draft = PreferencesPath() + ".new";
-    std::ofstream file(draft, std::ios::binary);
-    file << ToJson(_preferences);
-    file.close();
-    if (!file || std::rename(draft.c_str(), PreferencesPath().c_str()) != 0) {
-        Logger::Error(fmt::format("Cannot write {}: {}", PreferencesPath(), std::strerror(errno)));
+    try {
+        AtomicFile file(PreferencesPath());
+        file.Write(ToJson(_preferences));
+        file.Commit();
+    } catch (const std::system_error& error) {
+        Logger::Error(error.what());
     }
 }
 
@@ -108,7 +99,7 @@ std::string DesktopHost::Clipboard() const {
 void DesktopHost::SetClipboard(const std::string& text) { SDL_SetClipboardText(text.c_str()); }
 
 void DesktopHost::OpenUrl(const std::string& url) {
-    if (MayOpen(url)) {
+    if (Url::IsWeb(url) || Url::IsMail(url)) {
         HandOver(url);
     } else {
         Logger::Warning("Refused to open an address that is not http, https or mailto");

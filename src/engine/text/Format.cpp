@@ -33,23 +33,17 @@ NumberShape ParseShape(std::string_view format) {
     return {point, format.size() - point - 1};
 }
 
-std::string PadWholePart(std::string digits, bool negative, size_t wholeDigits) {
-    const size_t present = std::min(digits.find('.'), digits.size());
-    if (present < wholeDigits) digits.insert(0, wholeDigits - present, '0');
-    return negative ? "-" + digits : digits;
-}
-
-std::string Shaped(int64_t number, NumberShape shape) {
-    std::string digits = std::to_string(number).substr(number < 0 ? 1 : 0);
-    if (shape.Decimals > 0) digits += "." + std::string(shape.Decimals, '0');
-    return PadWholePart(std::move(digits), number < 0, shape.WholeDigits);
-}
-
 std::string Shaped(double number, NumberShape shape) {
     // Halves round away from zero, as on a price tag.
     const double scale = std::pow(10.0, static_cast<double>(shape.Decimals));
     const double rounded = std::round(number * scale) / scale;
-    return PadWholePart(fmt::format("{:.{}f}", std::abs(rounded), shape.Decimals), rounded < 0, shape.WholeDigits);
+    const size_t width = shape.WholeDigits + (shape.Decimals > 0 ? 1 + shape.Decimals : 0);
+    return fmt::format("{}{:0{}.{}f}", rounded < 0 ? "-" : "", std::abs(rounded), width, shape.Decimals);
+}
+
+std::string Shaped(int64_t number, NumberShape shape) {
+    const std::string whole = fmt::format("{:0{}}", number, shape.WholeDigits + (number < 0 ? 1 : 0));
+    return shape.Decimals > 0 ? whole + "." + std::string(shape.Decimals, '0') : whole;
 }
 
 std::string FillPlaceholder(std::string_view placeholder, std::span<const FormatArgument> arguments) {

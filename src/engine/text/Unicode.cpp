@@ -48,9 +48,11 @@ std::string ToTitle(std::string_view text, const std::string& language) {
 }
 
 std::string_view Trim(std::string_view text) {
-    for (size_t next = 0; !text.empty() && IsWhiteSpace(Utf8::Next(text, next)); next = 0) text.remove_prefix(next);
-    for (size_t end = text.size(); end > 0 && IsWhiteSpace(Utf8::Previous(text, end));) text = text.substr(0, end);
-    return text;
+    size_t start = 0;
+    size_t end = text.size();
+    for (size_t at = start; at < end && IsWhiteSpace(Utf8::Next(text, at));) start = at;
+    for (size_t at = end; at > start && IsWhiteSpace(Utf8::Previous(text, at));) end = at;
+    return text.substr(start, end - start);
 }
 
 void Sort(std::span<std::string> texts) {

@@ -35,7 +35,6 @@ public:
     int Hour() const { return TimeOfDay().Hours(); }
     int Minute() const { return TimeOfDay().Minutes(); }
     int Second() const { return TimeOfDay().Seconds(); }
-    int Millisecond() const { return static_cast<int>(TimeOfDay().TotalMilliseconds()) % 1000; }
     TimeSpan TimeOfDay() const { return TimeSpan(_ticks % TimeSpan::kTicksPerDay); }
     /// Midnight of the same day.
     DateTime Date() const { return *this - TimeOfDay(); }

@@ -49,11 +49,6 @@ Sequence Sequence::Append(const Tween& tween) const {
     return *this;
 }
 
-Sequence Sequence::AppendInterval(float seconds) const {
-    With([&](Timeline& timeline) { timeline.Duration += seconds; });
-    return *this;
-}
-
 Sequence Sequence::Insert(float at, const Tween& tween) const {
     With([&](Timeline& timeline) {
         if (auto step = tween._timeline.lock()) timeline.AddStep(at, std::move(step));

@@ -49,6 +49,5 @@ public:
 
     /// After all that it holds so far.
     Sequence Append(const Tween& tween) const;
-    Sequence AppendInterval(float seconds) const;
     Sequence Insert(float at, const Tween& tween) const;
 };

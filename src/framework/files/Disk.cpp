@@ -2,7 +2,7 @@
 
 #include <filesystem>
 
-#include "framework/files/AtomicFile.h"
+#include "engine/core/AtomicFile.h"
 
 namespace Disk {
 

@@ -1,9 +1,9 @@
 #include "framework/files/FileManager.h"
 
-#include <filesystem>
 #include <future>
 #include <sstream>
 
+#include "engine/core/AtomicFile.h"
 #include "engine/core/Resources.h"
 #include "engine/core/Settings.h"
 #include "engine/host/Host.h"
@@ -14,7 +14,6 @@
 #include "engine/text/Strings.h"
 #include "engine/text/Utf8.h"
 #include "framework/files/AssetBundle.h"
-#include "framework/files/AtomicFile.h"
 #include "framework/files/Disk.h"
 #include "framework/utils/VelmoraUtils.h"
 
@@ -23,11 +22,6 @@ namespace {
 constexpr std::string_view kTwinExtension = ".wtf";
 constexpr std::string_view kFileScheme = "file://";
 constexpr float kWebTimeoutSeconds = 30;
-
-bool StaysInside(const std::string& name) {
-    const std::filesystem::path path = std::filesystem::path(name).lexically_normal();
-    return !path.empty() && path.is_relative() && *path.begin() != ".." && name.find('\0') == std::string::npos;
-}
 
 std::invalid_argument Refusal(const std::string& name) {
     return std::invalid_argument(Format("The file name \"{0}\" leads out of the data folders", name));
@@ -44,7 +38,7 @@ std::optional<std::string> TwinOf(const std::string& name) {
 /// Joins the first file found to one of two roots, which are paths or addresses of the two folders.
 std::optional<std::string> Lookup(const std::string& name, const std::string& writableRoot,
                                   const std::string& packagedRoot) {
-    if (!StaysInside(name)) {
+    if (!Resources::StaysInside(name)) {
         Debug::LogException(Refusal(name));
         return std::nullopt;
     }
@@ -65,7 +59,7 @@ std::string PathOfLocalUrl(const std::string& url) {
     if (url.starts_with(kFileScheme)) return url.substr(kFileScheme.size());
     if (!url.starts_with(PackageRoot())) return url;
     const std::string name = url.substr(PackageRoot().size());
-    if (!StaysInside(name)) throw Refusal(name);
+    if (!Resources::StaysInside(name)) throw Refusal(name);
     return FileManager::StreamingAssetsPath() + "/" + name;
 }
 
@@ -113,7 +107,7 @@ std::unique_ptr<std::istringstream> FileManager::GetFileStream(const std::string
 }
 
 std::unique_ptr<AtomicFile> FileManager::CreateFileStream(const std::string& file, bool& needEncryption, bool) const {
-    if (!StaysInside(file)) throw Refusal(file);
+    if (!Resources::StaysInside(file)) throw Refusal(file);
     const std::optional<std::string> twin = TwinOf(file);
     needEncryption = twin.has_value();
     return std::make_unique<AtomicFile>(PersistentDataPath() + "/" + twin.value_or(file));

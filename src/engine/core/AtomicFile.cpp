@@ -1,4 +1,4 @@
-#include "framework/files/AtomicFile.h"
+#include "engine/core/AtomicFile.h"
 
 #include <filesystem>
 #include <utility>
