@@ -40,6 +40,7 @@ TEST_F(DownloaderTest, APartialFileIsResumedOnlyWhenTheServerAgrees) {
                                      {{"range?", 416, {{"Content-Range", "bytes */4"}}}, "abcd", true},
                                      {{"range?", 416, {{"Content-Range", "bytes */2"}}}, "abcd", false},
                                      {{"cdefgh", 206, {{"Content-Range", "bytes 2-7/8"}}}, "abcd", false},
+                                     {{"ef", 206, {{"Content-Range", "bytes 4-5/8"}}}, "abcdef", false},
                                      {{"Not found", 404}, "abcd", false},
                                      {{"", 500}, "abcd", false},
                                      {{"efgh", 206, {{"Content-Range", "bytes 4-7/8"}}, Cut}, "abcdef", false}}) {

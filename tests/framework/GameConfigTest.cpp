@@ -1,5 +1,6 @@
 #include <set>
 
+#include "engine/json/Json.h"
 #include "framework/SdkHooks.h"
 #include "framework/records/GameConfig.h"
 #include "framework/records/LocalRegistryManager.h"
@@ -76,6 +77,10 @@ TEST_F(GameConfigTest, ASpaceIsActiveWhenOneOfItsStrategiesHoldsEntirely) {
     EXPECT_TRUE(config.IsAdSpaceActive("A"));
 }
 
+TEST_F(GameConfigTest, AHoleInTheStrategiesOpensNoSpace) {
+    EXPECT_FALSE(FromJson<GameConfig>(R"({"adsStrategy":[null]})").IsAdSpaceActive("Space"));
+}
+
 TEST_F(GameConfigTest, GiftsAreTheNextStepAboveTheDrawWithinTheirBounds) {
     GameConfig config;
     std::set<int> gifts;
@@ -114,6 +119,10 @@ TEST_F(GameConfigTest, AVersionIsDeprecatedByItsBounds) {
         EXPECT_EQ(forced, each.Forced) << each.Game << " " << each.Lowest;
     }
     EXPECT_EQ(TakeLogged("Error in Game version check : "), 1);
+
+    bool forced = false;
+    const auto unbounded = FromJson<GameConfig>(R"({"minGameVersion":"2.0.0","lastestGameVersion":null})");
+    EXPECT_FALSE(unbounded.IsVersionDepricated(forced));
 }
 
 TEST_F(GameConfigTest, ThePackagedConfigurationIsCompleteOnBothPlatforms) {

@@ -11,7 +11,7 @@
 // Members may be numbers, texts, enumerations (by name when they have EnumNames), records, optionals, shared
 // pointers, vectors, sets, maps, JsonObject, JsonValue and any type for which JsonConverter is specialised.
 // Unknown keys are ignored. A missing key leaves the member as it is, and so does null in place of a text, a
-// record or a collection that is not optional.
+// record or a collection that is not optional. Null in a list of records is left out.
 
 #include <cmath>
 #include <concepts>
@@ -226,6 +226,7 @@ struct JsonConverter<T> {
         if (reader.IsNull()) return;
         items.clear();
         reader.ForEachElement([&](JsonReader element) {
+            if (JsonDetail::Record<typename T::value_type> && element.IsNull()) return;
             typename T::value_type item{};
             ::ReadJson(element, item);
             items.insert(items.end(), std::move(item));

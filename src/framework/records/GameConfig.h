@@ -42,7 +42,7 @@ struct GameConfig : VelBaseConfigData {
 
     /// Draws the coins of a periodic gift.
     int PeriodicRewardValue() const;
-    /// The minutes to wait after the gift of that index; the last delay repeats.
+    /// The minutes to wait before the gift of that index; the last delay repeats.
     int GetPeriodicGiftDelaysMin(int idx) const;
 
     static void Fields(auto& self, auto& field) {

@@ -22,11 +22,12 @@ std::shared_ptr<Offer> VelBaseConfigData::GetOfferById(std::string_view offerId)
 bool VelBaseConfigData::IsVersionDepricated(bool& forceUpdate) const {
     forceUpdate = false;
     const std::string& gameVersion = VelmoraSettings::Instance().GameVersion;
-    if (gameVersion.empty() || MinGameVersion.empty() || LastestGameVersion.empty()) return false;
+    if (gameVersion.empty() || MinGameVersion.value_or("").empty() || LastestGameVersion.value_or("").empty())
+        return false;
     try {
         const auto current = ParseGameVersion(gameVersion);
-        const auto lowest = ParseGameVersion(MinGameVersion);
-        const auto newest = ParseGameVersion(LastestGameVersion);
+        const auto lowest = ParseGameVersion(*MinGameVersion);
+        const auto newest = ParseGameVersion(*LastestGameVersion);
         if (current > newest) return false;
         forceUpdate = current < lowest;
         return forceUpdate || (current < newest && promptUpdatePopup);

@@ -20,8 +20,8 @@ struct VelBaseConfigData {
     std::vector<AdsStrategy> AdsStrategies;
     /// None of them is null.
     std::vector<std::shared_ptr<Offer>> Offers;
-    std::string MinGameVersion = "1.0.0";
-    std::string LastestGameVersion = "1.0.0";
+    std::optional<std::string> MinGameVersion = "1.0.0";
+    std::optional<std::string> LastestGameVersion = "1.0.0";
     bool promptUpdatePopup = false;
 
     bool IsAdSpaceActive(std::string_view adSpace) const;

@@ -27,7 +27,7 @@ void HTTPDownloader::StartDownloadAsync(const std::string& url, const std::strin
     stream->SetUpdateCallback([self] { self->QueueProgressReport(); }, ProgressionReportFrequency);
     _downloadStream = stream;
 
-    WebRequest request{.Url = url};
+    WebRequest request{.Url = url, .ReceiveBufferSize = StreamDownloader::kBufferSize};
     if (Disk::Exists(outputFile)) request.Headers.push_back({"Range", Format("bytes={0}-", stream->ResumedBytes())});
     request.OnChunk = [self, stream](const WebResponse& head, std::string_view chunk) {
         if (!self) return false;

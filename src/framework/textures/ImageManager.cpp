@@ -50,8 +50,9 @@ void ImageManager::FinishLoad(const std::string& name, TexturePtr texture) {
     if (!texture) texture = MakeErrorTexture();
     texture->Wrap = WrapMode::Clamp;
 
-    const auto handlers = std::move(_loadingImages.extract(name).mapped().DelegatesToCall);
-    const int64_t size = EstimateSize(texture->Width(), texture->Height(), false);
+    const LoadingImage loading = std::move(_loadingImages.extract(name).mapped());
+    const auto& handlers = loading.DelegatesToCall;
+    const int64_t size = EstimateSize(texture->Width(), texture->Height(), loading.GenerateMipmaps);
     const auto image =
         _loadedImagesLRU.insert(_loadedImagesLRU.end(), {name, texture, size, static_cast<int>(handlers.size())});
     _textures[name] = image;
@@ -64,7 +65,7 @@ void ImageManager::FinishLoad(const std::string& name, TexturePtr texture) {
 
 void ImageManager::Evict(bool aggressive) {
     auto image = _loadedImagesLRU.begin();
-    while (image != _loadedImagesLRU.end() && (aggressive || _totalMemorySize > kMemoryBudget)) {
+    while (image != _loadedImagesLRU.end() && (aggressive || _totalMemorySize > _memoryBudget)) {
         if (image->IsUsed()) {
             ++image;
             continue;
@@ -105,7 +106,7 @@ void ImageManager::DumpContent() const {
     };
     std::vector<Row> rows;
     for (const LoadedImage& image : _loadedImagesLRU) rows.push_back({&image, rows.size()});
-    std::ranges::stable_sort(rows, std::greater(), [](const Row& row) { return row.Image->_refCount; });
+    std::ranges::stable_sort(rows, SortLoadedImages(), &Row::Image);
 
     for (const auto& [image, position] : rows) {
         Debug::Log(Format("{0}-{1} # {3} ({2:0.00}) Kb", image->_refCount, position,

@@ -1,5 +1,6 @@
 #pragma once
 
+#include <algorithm>
 #include <functional>
 #include <list>
 #include <map>
@@ -14,8 +15,6 @@ class Texture;
 class ImageManager {
 public:
     using ImageLoadFinishedHandler = std::function<void(const std::string& name, std::shared_ptr<Texture> texture)>;
-
-    static constexpr int64_t kMemoryBudget = 40 << 20;
 
     static ImageManager& Instance() { return Services::Get<ImageManager>(); }
 
@@ -43,15 +42,23 @@ private:
 
         bool IsUsed() const { return _refCount > 0; }
         void AddReference() { ++_refCount; }
-        void Release() { _refCount -= IsUsed(); }
+        void Release() { _refCount = std::max(_refCount - 1, 0); }
     };
 
     struct LoadingImage {
+        bool GenerateMipmaps = false;
         std::vector<ImageLoadFinishedHandler> DelegatesToCall;
     };
 
     /// Stands for one precached image in the LoadingManager.
     struct ImagePrecacher : Object {};
+
+    /// The most references first.
+    struct SortLoadedImages {
+        bool operator()(const LoadedImage* a, const LoadedImage* b) const { return a->_refCount > b->_refCount; }
+    };
+
+    static constexpr int64_t _memoryBudget = 40 << 20;
 
     using UseOrder = std::list<LoadedImage>;
 

@@ -23,7 +23,8 @@ void LoadingManager::EndLoadingBlock() {
 }
 
 void LoadingManager::WaitEverythingLoaded(const Object& owner, std::function<void()> callback) {
-    EverythingLoaded() ? callback() : LoadingComplete.Subscribe(owner, std::move(callback));
+    if (EverythingLoaded()) return callback();
+    LoadingComplete.Subscribe(owner, std::move(callback));
 }
 
 int LoadingManager::NumberObjectLoading() const {

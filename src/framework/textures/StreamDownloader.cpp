@@ -16,7 +16,7 @@ constexpr int kRangeNotSatisfiable = 416;
 
 StreamDownloader::StreamDownloader(std::string path, std::function<void()> completionCallback)
     : _path(std::move(path)), _complitionCallback(std::move(completionCallback)) {
-    if (Disk::Exists(_path)) _resumedBytes = static_cast<int64_t>(std::filesystem::file_size(_path));
+    if (Disk::Exists(_path)) _backgroundReadByte = static_cast<int64_t>(std::filesystem::file_size(_path));
 }
 
 void StreamDownloader::SetUpdateCallback(std::function<void()> callback, float frequency) {
@@ -27,10 +27,10 @@ void StreamDownloader::SetUpdateCallback(std::function<void()> callback, float f
 bool StreamDownloader::OpenFor(const WebResponse& head) {
     if (_binaryWriter.is_open()) return true;
     if (head.Status == kOk) {
-        _resumedBytes = 0;
+        _backgroundReadByte = 0;
         _binaryWriter.open(_path, std::ios::binary | std::ios::trunc);
     } else if (head.Status == kPartialContent &&
-               head.Header("Content-Range").starts_with(Format("bytes {0}-", _resumedBytes))) {
+               head.Header("Content-Range").starts_with(Format("bytes {0}-", _backgroundReadByte))) {
         _binaryWriter.open(_path, std::ios::binary | std::ios::app);
     }
     return _binaryWriter.is_open();
@@ -49,9 +49,11 @@ bool StreamDownloader::ReceiveData(const WebResponse& head, std::string_view chu
     return true;
 }
 
-bool StreamDownloader::WasAlreadyWhole(const WebResponse& reply) const {
-    return reply.Status == kRangeNotSatisfiable &&
-           reply.Header("Content-Range") == Format("bytes */{0}", _resumedBytes);
+bool StreamDownloader::HoldsWholeFile(const WebResponse& reply) const {
+    if (reply.Status == kOk) return true;
+    // The range ends with the file's length, or with a star when the server does not know it.
+    const std::string_view range = reply.Header("Content-Range");
+    return range.ends_with("/*") || range.ends_with(Format("/{0}", _backgroundReadByte + _downloadedBytes));
 }
 
 void StreamDownloader::CompleteContent(const WebResponse& reply) {
@@ -59,7 +61,8 @@ void StreamDownloader::CompleteContent(const WebResponse& reply) {
     const bool received = reply.IsSuccess() && OpenFor(reply);
     // Closed first, so that whoever is told finds the whole file.
     _binaryWriter.close();
-    _completed = (received && !_binaryWriter.fail()) || WasAlreadyWhole(reply);
+    const bool written = received && !_binaryWriter.fail();
+    _completed = (written || reply.Status == kRangeNotSatisfiable) && HoldsWholeFile(reply);
     if (_completed) return _complitionCallback();
     Debug::LogWarning(Format("The download of {0} failed (status {1}) {2}", _path, reply.Status, reply.Error));
 }

@@ -9,13 +9,15 @@
 /// The web client calls its hooks on the main thread, so it needs no lock.
 class StreamDownloader {
 public:
+    static constexpr long kBufferSize = 50'000;
+
     StreamDownloader(std::string path, std::function<void()> completionCallback);
 
     /// Called after a write, but no more often than every `frequency` seconds.
     void SetUpdateCallback(std::function<void()> callback, float frequency);
 
     /// The bytes that the file held before, and still holds.
-    int64_t ResumedBytes() const { return _resumedBytes; }
+    int64_t ResumedBytes() const { return _backgroundReadByte; }
     int64_t DownloadedBytes() const { return _downloadedBytes; }
     bool Completed() const { return _completed; }
 
@@ -28,11 +30,12 @@ public:
 private:
     /// Waits for the head of the reply, which decides between appending, starting over and writing nothing.
     bool OpenFor(const WebResponse& head);
-    bool WasAlreadyWhole(const WebResponse& reply) const;
+    /// A server may send less than the rest of the file, or none of it when nothing was missing.
+    bool HoldsWholeFile(const WebResponse& reply) const;
 
     std::string _path;
     std::ofstream _binaryWriter;
-    int64_t _resumedBytes = 0;
+    int64_t _backgroundReadByte = 0;
     int64_t _downloadedBytes = 0;
     bool _completed = false;
     bool _downloadCancelled = false;
