@@ -53,6 +53,12 @@ private:
     std::list<DelayedCallback> _delayedlist;
 };
 
+/// Calls a callback, if there is one. It calls a copy, so the callback may replace the original.
+template <class Callback, class... Args>
+void CallIfSet(const Callback& callback, Args&&... arguments) {
+    if (const Callback copy = callback) copy(std::forward<Args>(arguments)...);
+}
+
 /// Calls a one-shot callback, if there is one. It is cleared first, so it may set up its own successor.
 template <class Callback, class... Args>
 void CallOnce(Callback& callback, Args&&... arguments) {

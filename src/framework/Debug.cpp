@@ -37,6 +37,5 @@ void Debug::LogError(std::string_view message, const Node* context) {
 }
 
 void Debug::LogException(const std::exception& error, const Node* context) {
-    if (!EnableDebug()) return;
-    context ? Logger::Exception(std::runtime_error(WithContext(error.what(), context))) : Logger::Exception(error);
+    if (EnableDebug()) Logger::Exception(std::runtime_error(WithContext(error.what(), context)));
 }

@@ -5,14 +5,14 @@
 
 namespace {
 
-[[noreturn]] void FailAt(int depth, std::string_view expected) {
-    throw JsonError(Format("Error reading Token type at depth {0} should have found {1}", depth, expected));
+[[noreturn]] void FailAt(int depth, const char* problem) {
+    throw JsonError("Error reading Token type at depth " + ToText(depth) + problem);
 }
 
 /// The value of a wrapper that was written as an object with one member.
 JsonReader OnlyMember(JsonReader object) {
-    if (object.Size() == 0) FailAt(object.Depth(), "a property name");
-    if (object.Size() > 1) FailAt(object.Depth() + 1, "an object end");
+    if (object.Size() == 0) FailAt(object.Depth(), " should have found a property name");
+    if (object.Size() > 1) FailAt(object.Depth() + 1, " should have found an object end");
     JsonReader only = object;
     object.ForEachMember([&](const std::string&, JsonReader member) { only = member; });
     return only;

@@ -37,4 +37,9 @@ public:
                        std::string_view /*receipt*/, std::string_view /*signature*/) {}
     void BeginTimedEvent(std::string_view /*eventName*/, const Data& /*dimensions*/ = {}) {}
     void EndTimedEvent(std::string_view /*eventName*/) {}
+
+private:
+    // For a tracking service to keep, once there is one.
+    bool _isInit = false;
+    std::vector<TimeTrackedEvent> _TrackedEvents;
 };

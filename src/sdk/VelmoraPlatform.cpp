@@ -19,8 +19,11 @@
 void VelmoraPlatform::SaveRegistry() { Debug::Guard(LocalRegistryManager::SaveLocalRegistry); }
 
 void VelmoraPlatform::SaveGame(bool saveInBackend) {
-    saveInBackend ? VelmoraServerManager::Instance().SaveGameToBackend(nullptr)
-                  : VelmoraSaveManager::Instance().SaveToDisk();
+    if (saveInBackend) {
+        VelmoraServerManager::Instance().SaveGameToBackend(nullptr);
+    } else {
+        VelmoraSaveManager::Instance().SaveToDisk();
+    }
 }
 
 void VelmoraPlatform::ChangeLanguage(const std::string& languageCode) {
@@ -39,7 +42,7 @@ bool VelmoraPlatform::DisplayRatingPopup(RewardedVideoCallback adClosedCallback,
     if (forceDisplay) {
         VelmoraCanvas::Instance().DisplayRatingPopup(std::move(adClosedCallback));
     } else {
-        CallOnce(adClosedCallback, false, false);
+        CallIfSet(adClosedCallback, false, false);
     }
     return forceDisplay;
 }
@@ -79,7 +82,7 @@ void VelmoraPlatform::RestoreComplete(const std::any& param) {
     if (const auto* offer = std::any_cast<std::shared_ptr<Offer>>(&param)) {
         if (!_restoreCB) return Debug::LogError("Velmora didn't find a callback to restore an offer");
         ++countOfRestored;
-        return _restoreCB(*offer);
+        return CallIfSet(_restoreCB, *offer);
     }
     VelmoraCanvas& canvas = VelmoraCanvas::Instance();
     canvas.DisableBlackScreen();
@@ -88,9 +91,7 @@ void VelmoraPlatform::RestoreComplete(const std::any& param) {
                             [this](const std::any&) { OnRestoreEnd(); });
 }
 
-void VelmoraPlatform::OnRestoreEnd() {
-    if (_restoreCB) _restoreCB(nullptr);
-}
+void VelmoraPlatform::OnRestoreEnd() { CallIfSet(_restoreCB, nullptr); }
 
 void VelmoraPlatform::ReportAchievementSignal(std::string_view counter, int val, bool absolute, bool allowLower) {
     VelmoraGameSaveContainer& save = VelmoraSaveManager::Instance().GameSaveContainer();

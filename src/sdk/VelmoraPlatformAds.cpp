@@ -19,12 +19,12 @@ void RecordDisplay(std::string_view adSpace, DateTime LocalRegistry::*lastDate, 
 
 bool VelmoraPlatform::DisplayInterstitialAd(const std::string& adSpace, AdDisplayCallback adClosedCallback) {
     Debug::Log("Request display of an interstitial for adSpace : " + adSpace);
-    _interstitialCB = adClosedCallback;
+    _interstitialCB = std::move(adClosedCallback);
     _lastInterstitalAdSpaceRequested = adSpace;
 
     AdsMediationManager& ads = AdsMediationManager::Instance();
     if (!IsActive(adSpace) || !ads.IsAnInterstitialAvailable()) {
-        CallOnce(adClosedCallback, false);
+        CallIfSet(_interstitialCB, false);
         return false;
     }
     ads.DisplayInterstitial(adSpace, std::bind_front(&VelmoraPlatform::InterstitialCallback, this));
@@ -64,9 +64,9 @@ bool VelmoraPlatform::DisplayQuorvo(const std::string& adSpace, RewardedVideoCal
 }
 
 bool VelmoraPlatform::RequestVideo(const std::string& adSpace, RewardedVideoCallback adClosedCallback, bool available) {
-    _rVideoClosedCB = adClosedCallback;
+    _rVideoClosedCB = std::move(adClosedCallback);
     _lastRVideoAdSpaceRequested = adSpace;
-    if (!available) CallOnce(adClosedCallback, false, false);
+    if (!available) CallIfSet(_rVideoClosedCB, false, false);
     return available;
 }
 
@@ -75,15 +75,14 @@ void VelmoraPlatform::RewardedVideoCB(bool displayed, bool rewarded) {
         RecordDisplay(_lastRVideoAdSpaceRequested, &LocalRegistry::LastRewardedAd, &LocalRegistry::LastRewardedAdIdx);
         SaveRegistry();
     }
-    // A copy, since the callback may ask for the next video.
-    if (const RewardedVideoCallback callback = _rVideoClosedCB) callback(displayed, rewarded);
+    CallIfSet(_rVideoClosedCB, displayed, rewarded);
 }
 
 bool VelmoraPlatform::DisplayCrossPromoInterstitial(AdDisplayCallback adClosedCallback) {
     const std::string adSpace = LocalRegistryManager::Config().CrossPromoAdStrategy;
     VelmoraCanvas& canvas = VelmoraCanvas::Instance();
     if (!(adSpace.empty() || IsActive(adSpace)) || !canvas.IsCrossPromoAvailible()) {
-        CallOnce(adClosedCallback, false);
+        CallIfSet(adClosedCallback, false);
         return false;
     }
     canvas.DisplayCrossPromo(std::move(adClosedCallback));

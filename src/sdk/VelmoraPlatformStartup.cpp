@@ -34,7 +34,7 @@ void VelmoraPlatform::OnApplicationFocus(bool focused) {
 void VelmoraPlatform::OnApplicationPause(bool paused) { SocialPlatformsManager::Instance().OnApplicationPause(paused); }
 
 void VelmoraPlatform::InitPlatform(EventCallback initComplete) {
-    if (_platformInitialized) return CallOnce(initComplete, std::any());
+    if (_platformInitialized) return CallIfSet(initComplete, std::any());
     _platformLoadComplete = std::move(initComplete);
     const EventCallback reportModule = std::bind_front(&VelmoraPlatform::ModuleLoadingComplete, this);
 
@@ -84,9 +84,8 @@ void VelmoraPlatform::OnSocialPlatformInitializationComplete(const std::any&) {
     CallbackInvoker::Instance().CancelScheduledCallback(kSignInTimer);
     Debug::Log("Initializing Velmora Backend");
     VelmoraServerManager::Instance().InitializeBackend(std::bind_front(&VelmoraPlatform::InitializedBackend, this));
-    VelmoraSaveManager::Instance()
-        .GameSaveContainer()
-        .AchievementsProgression.RefreshAchievementsComplitionOnSocialPlatforms();
+    VelmoraGameSaveContainer& save = VelmoraSaveManager::Instance().GameSaveContainer();
+    save.AchievementsProgression.RefreshAchievementsComplitionOnSocialPlatforms();
 }
 
 void VelmoraPlatform::InitializedBackend(const std::any& param) {
@@ -101,7 +100,7 @@ void VelmoraPlatform::ModuleLoadingComplete(const std::any&) {
     Debug::Log("Velmora Initialization Complete");
     RegisterLocalNotifications();
     _platformInitialized = true;
-    if (_platformLoadComplete) _platformLoadComplete({});
+    CallIfSet(_platformLoadComplete, std::any());
 }
 
 void VelmoraPlatform::FacebookInitComplete() const { Debug::Log("Facebook has been initialized"); }

@@ -87,11 +87,12 @@ private:
     int ParseRun(uint32_t score, int parent, int depth) {
         Require(depth < kMaxDepth, "is nested too deeply");
         const int firstNode = NodeCount();
-        const int childCount = AddNodes(ReadRun(score, parent == LexNode::kNoParent), parent);
+        const Run run = ReadRun(score, parent == LexNode::kNoParent);
+        AddNodes(run, parent);
 
         const int lastNode = NodeCount() - 1;
-        const size_t slice = ReserveChildren(lastNode, childCount);
-        for (int i = 0; i < childCount; ++i) {
+        const size_t slice = ReserveChildren(lastNode, run.ChildCount);
+        for (int i = 0; i < run.ChildCount; ++i) {
             const int child = ParseRun(score, lastNode, depth + 1);
             _index._childrensList[slice + i] = child;
         }
@@ -122,8 +123,8 @@ private:
         return run;
     }
 
-    /// Cuts the run into a chain of nodes. Returns the number of runs that hang from its end.
-    int AddNodes(const Run& run, int parent) {
+    /// Cuts the run into a chain of nodes.
+    void AddNodes(const Run& run, int parent) {
         for (int start = 0; start < run.Length; start += LexNode::kMaxLetters) {
             const int added = NodeCount();
             Require(static_cast<uint32_t>(added) <= LexNode::kIndexMask, "has too many nodes");
@@ -136,7 +137,6 @@ private:
             }
             parent = added;
         }
-        return run.ChildCount;
     }
 
     size_t ReserveChildren(int node, int count) {

@@ -14,12 +14,22 @@
 namespace VelmoraUtils {
 namespace {
 
-bool InEditor() { return Host::Instance().Device().Platform == Platform::Editor; }
+/// Worked out once for each launch.
+struct FolderUrls {
+    FolderUrls() {
+        const bool inEditor = Host::Instance().Device().Platform == Platform::Editor;
+        _persistentDataUrl = (inEditor ? "file:///" : "file://") + FileManager::PersistentDataPath();
+        _streamingAssetsUrl = (inEditor ? "file:///" : "") + FileManager::StreamingAssetsPath();
+    }
+
+    std::string _persistentDataUrl;
+    std::string _streamingAssetsUrl;
+};
 
 }  // namespace
 
-std::string PersistentDataUrl() { return (InEditor() ? "file:///" : "file://") + FileManager::PersistentDataPath(); }
-std::string StreamingAssetsUrl() { return (InEditor() ? "file:///" : "") + FileManager::StreamingAssetsPath(); }
+std::string PersistentDataUrl() { return Services::Get<FolderUrls>()._persistentDataUrl; }
+std::string StreamingAssetsUrl() { return Services::Get<FolderUrls>()._streamingAssetsUrl; }
 std::string GetCurrentPlateform() { return "Android" + VelmoraSettings::Instance().BuildSuffix; }
 
 std::string AssetBundlePath(const std::string& fileName) {

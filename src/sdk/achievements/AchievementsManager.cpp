@@ -14,7 +14,11 @@ void AchievementsManager::LoadAchievementsDefinition(CallbackInvoker::EventCallb
 }
 
 void AchievementsManager::FinishLoad(const std::optional<std::string>& achievementsData) {
-    achievementsData ? LoadAchievementsDefinition(*achievementsData) : Debug::LogWarning("Achievements file not found");
+    if (achievementsData) {
+        LoadAchievementsDefinition(*achievementsData);
+    } else {
+        Debug::LogWarning("Achievements file not found");
+    }
     Debug::Log(_loadingComplete ? "calling load complete for achievement manager"
                                 : "callback is null on achievement manager");
     CallOnce(_loadingComplete, std::any());

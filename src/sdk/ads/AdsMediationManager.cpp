@@ -41,11 +41,13 @@ void AdsMediationManager::OnApplicationFocus(bool focused) {
 void AdsMediationManager::ClearAndResetAds(const std::any&) {
     TriggerInterstitialCallback();
     _interstitialDisplayed = false;
+    _currentInterstitialPlacementId.clear();
     WarmUpInterstitial();
 
     _wastheVideoDisplayed = false;
     _wastheVideoWatchedTillEnd = false;
     TriggerVideoCallback();
+    _rewardedVideoWarmupCB = nullptr;
 }
 
 // Rewarded videos.
@@ -165,7 +167,7 @@ bool AdsMediationManager::IsQvoAdAvailable() const {
 
 void AdsMediationManager::DisplayQvoAd(RewardedVideoCallback callback) {
     if (_QvoCb) return Debug::LogWarning("Ad of Qvo not cleared, wait for reinit before requesting another ad");
-    if (!IsQvoAdAvailable()) return CallOnce(callback, false, false);
+    if (!IsQvoAdAvailable()) return CallIfSet(callback, false, false);
     _QvoCb = std::move(callback);
     VelmoraCanvas::Instance().EnableBlackScreen([this](const std::any&) { BlackScreenEnabledForQvoAd(); });
 }

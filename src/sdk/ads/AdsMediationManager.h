@@ -64,9 +64,11 @@ private:
     bool _videoClosed = false;
     std::string _currentVideoPlacementId;
     RewardedVideoCallback _videoCB;
+    AdWarmupCallback _rewardedVideoWarmupCB;
 
     bool _warmingUpInterstitial = false;
     bool _interstitialDisplayed = false;
+    std::string _currentInterstitialPlacementId;
     AdWarmupCallback _interstitialCB;
 
     RewardedVideoCallback _QvoCb;

@@ -11,6 +11,7 @@
 namespace {
 
 constexpr float kShortestTimeout = 8;
+constexpr long kWebBufferSize = 10'000;
 
 enum ErrorCode { kServerError = 102, kTimeout = 105, kUnreadable = 106 };
 
@@ -37,7 +38,8 @@ WebRequest ComObject::MakeRequest() const {
     return {.Url = VelmoraSettings::Instance().BackendURL,
             .Headers = {{"Content-Type", "application/json"}},
             .Body = VelmoraUtils::ToJson(_jsonParams),
-            .MaxReplySize = kMaxReplySize};
+            .MaxReplySize = kMaxReplySize,
+            .ReceiveBufferSize = kWebBufferSize};
 }
 
 void ComObject::Run() {

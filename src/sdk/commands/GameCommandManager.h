@@ -33,4 +33,6 @@ private:
     static void AdoptConfig(const std::shared_ptr<GameConfig>& config);
 
     bool _disableUpdateCheck = false;
+    /// Stays "never": a time-out is reported as an error like any other.
+    DateTime _lastTimeOut;
 };

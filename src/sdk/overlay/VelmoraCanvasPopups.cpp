@@ -81,7 +81,7 @@ void VelmoraCanvas::OnFeedbackPopUpClosed() {
 
 bool VelmoraCanvas::DisplayRatingPopup(RewardedVideoCallback adClosedCallback) {
     if (LocalRegistryManager::Config().RatingUrl.empty()) {
-        CallOnce(adClosedCallback, false, false);
+        CallIfSet(adClosedCallback, false, false);
         return false;
     }
     LightStars(0);
@@ -99,7 +99,9 @@ void VelmoraCanvas::SetRatingInteractable(bool interactable) {
 }
 
 void VelmoraCanvas::LightStars(int count) {
-    for (Button* star : RatingStars) star->Owner().Require<Image>().Color = count-- > 0 ? kWhite : kUnlitStar;
+    for (int i = 0; i < std::ssize(RatingStars); ++i) {
+        RatingStars[i]->Owner().Require<Image>().Color = i < count ? kWhite : kUnlitStar;
+    }
 }
 
 void VelmoraCanvas::OnRatingPopupRateClicked(int rating) {
@@ -109,10 +111,10 @@ void VelmoraCanvas::OnRatingPopupRateClicked(int rating) {
     SetRatingInteractable(false);
     LightStars(rating);
 
-    const bool isLow = rating < registry.Config->MinRatingForReview;
-    CallbackInvoker::Instance().InvokeCallback(
-        [this, isLow](const std::any&) { isLow ? OnRatingPopupRateNoFollow() : OnRatingPopupRateFollowLink(); }, {},
-        kRatingCloseDelay);
+    const auto close = rating < registry.Config->MinRatingForReview ? &VelmoraCanvas::OnRatingPopupRateNoFollow
+                                                                    : &VelmoraCanvas::OnRatingPopupRateFollowLink;
+    CallbackInvoker::Instance().InvokeCallback([this, close](const std::any&) { (this->*close)(); }, {},
+                                               kRatingCloseDelay);
 }
 
 void VelmoraCanvas::CloseRatingPopup(bool followLink, bool giveReward) {
@@ -184,7 +186,7 @@ void VelmoraCanvas::SetCrossPromoTexture(TexturePtr texture) {
 
 bool VelmoraCanvas::DisplayCrossPromo(AdDisplayCallback adClosedCallback) {
     if (!_crossPromoTexture) {
-        CallOnce(adClosedCallback, false);
+        CallIfSet(adClosedCallback, false);
         return false;
     }
     _crossPromoCallback = std::move(adClosedCallback);
@@ -202,6 +204,5 @@ void VelmoraCanvas::OnCrossPromoBrowseClicked() {
 
 void VelmoraCanvas::OnCrossPromoClosedClicked() {
     CrossPromoPopup->SetActive(false);
-    // A copy, since the callback may show the popup again.
-    if (const AdDisplayCallback callback = _crossPromoCallback) callback(true);
+    CallIfSet(_crossPromoCallback, true);
 }

@@ -6,27 +6,35 @@
 
 namespace {
 
-const std::string kSaveName = "GameSave";
-const std::string kBackupName = "GameSave_old";
+/// The name that the file manager takes, and the encrypted twin that it keeps on disk.
+struct SaveFile {
+    const char* Name;
+    const char* Twin;
 
-std::string TwinPath(const std::string& name) { return FileManager::PersistentDataPath() + "/" + name + ".wtf"; }
+    std::string Path() const { return FileManager::PersistentDataPath() + Twin; }
+};
 
-std::shared_ptr<VelmoraGameSaveContainer> Read(const std::string& name) {
-    auto save = FileManager::Instance().GetJSONObject<VelmoraGameSaveContainer>(name + ".json", false, true);
+constexpr SaveFile kSave{"GameSave.json", "/GameSave.wtf"};
+constexpr SaveFile kBackup{"GameSave_old.json", "/GameSave_old.wtf"};
+
+std::shared_ptr<VelmoraGameSaveContainer> Read(const SaveFile& file) {
+    auto save = FileManager::Instance().GetJSONObject<VelmoraGameSaveContainer>(file.Name, false, true);
     if (!save || save->IsWhole()) return save;
-    Debug::LogError(Format("Cannot read {0}.json: its progress, coins or best score are missing", name));
+    Debug::LogError(Format("Cannot read {0}: its progress, coins or best score are missing", file.Name));
     return nullptr;
 }
 
 /// A file that can't be read may be sound all the same, under another pass phrase for one.
-void SetAside(const std::string& name) {
-    if (!Disk::Exists(TwinPath(name))) return;
-    std::string target;
-    for (int number = 1; target.empty() || Disk::Exists(target); ++number) {
-        target = TwinPath(Format("{0}.unreadable{1}", name, number));
-    }
-    Disk::Move(TwinPath(name), target);
-    Debug::LogWarning("A save that cannot be read was kept as " + target);
+void SetAside(const SaveFile& file) {
+    const std::string path = file.Path();
+    if (!Disk::Exists(path)) return;
+    const auto numbered = [&](int number) {
+        return std::string(path).insert(path.rfind('.'), Format(".unreadable{0}", number));
+    };
+    int number = 1;
+    while (Disk::Exists(numbered(number))) ++number;
+    Disk::Move(path, numbered(number));
+    Debug::LogWarning("A save that cannot be read was kept as " + numbered(number));
 }
 
 }  // namespace
@@ -37,12 +45,12 @@ VelmoraGameSaveContainer& VelmoraSaveManager::GameSaveContainer() {
 }
 
 void VelmoraSaveManager::Load() {
-    _gameSaveContainer = Read(kSaveName);
+    _gameSaveContainer = Read(kSave);
     if (_gameSaveContainer) return;
 
-    _gameSaveContainer = Read(kBackupName);
+    _gameSaveContainer = Read(kBackup);
     if (_gameSaveContainer) {
-        const bool restored = Debug::Guard([] { Disk::Copy(TwinPath(kBackupName), TwinPath(kSaveName)); });
+        const bool restored = Debug::Guard([] { Disk::Copy(kBackup.Path(), kSave.Path()); });
         _files = restored ? Files::Sound : Files::OnlyBackupSound;
         return;
     }
@@ -55,17 +63,17 @@ void VelmoraSaveManager::SaveToDisk() {
     Debug::Guard([this] {
         if (_files == Files::Sound) BackUp();
         if (_files == Files::Unreadable) {
-            SetAside(kSaveName);
-            SetAside(kBackupName);
+            SetAside(kSave);
+            SetAside(kBackup);
         }
-        FileManager::Instance().SaveJSONObject(kSaveName + ".json", *_gameSaveContainer);
+        FileManager::Instance().SaveJSONObject(kSave.Name, *_gameSaveContainer);
         _files = Files::Sound;
     });
 }
 
 void VelmoraSaveManager::BackUp() const {
     try {
-        if (Disk::Exists(TwinPath(kSaveName))) Disk::Copy(TwinPath(kSaveName), TwinPath(kBackupName));
+        if (Disk::Exists(kSave.Path())) Disk::Copy(kSave.Path(), kBackup.Path());
     } catch (const std::system_error&) {
         Debug::LogWarning("Exception raised on GameSave Copy");
     }
