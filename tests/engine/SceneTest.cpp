@@ -137,34 +137,29 @@ TEST_F(SceneTest, RaysHitTheNearestActiveBoxWhereItStandsNow) {
     EXPECT_FALSE(Raycast({0, 10, 0}, kAxisY));
 }
 
-Routine Inner(std::string* steps) {
-    co_await Wait::Seconds(1);
-    *steps += "inner ";
-    throw std::runtime_error("bad routine");
-}
-
-Routine Outer(std::string* steps) {
+Routine Steps(std::string* steps) {
     *steps += "begun ";
     co_await Wait::NextFrame();
     *steps += "next ";
     co_await Wait::EndOfFrame();
     *steps += "drawn ";
-    co_await Inner(steps);
-    *steps += "never ";
+    co_await Wait::RealSeconds(1);
+    *steps += "late ";
+    throw std::runtime_error("bad routine");
 }
 
-TEST_F(SceneTest, RoutinesRunToTheirFirstWaitPassErrorsUpAndDieWithTheirOwner) {
+TEST_F(SceneTest, RoutinesRunToTheirFirstWaitLogTheirErrorsAndDieWithTheirOwner) {
     std::string steps, orphanSteps;
     Node& doomed = Scene::Root().AddChild("Doomed");
-    Routines::Start(Scene::Root(), Outer(&steps));
-    Routines::Start(doomed, Outer(&orphanSteps));
+    Routines::Start(Scene::Root(), Steps(&steps));
+    Routines::Start(doomed, Steps(&orphanSteps));
     EXPECT_EQ(steps, "begun ");
     Engine->Update();
     EXPECT_EQ(steps, "begun next ");
     Engine->EndFrame();
     doomed.Destroy();
     RunFor(1.1);
-    EXPECT_EQ(steps, "begun next drawn inner ");
+    EXPECT_EQ(steps, "begun next drawn late ");
     EXPECT_EQ(orphanSteps, "begun next drawn ");
     EXPECT_EQ(TakeLogged("bad routine"), 1);
 }

@@ -21,7 +21,6 @@ void Drive(Running& running, Action&& action) {
     try {
         action(running.Body);
         if (!running.Body.IsDone()) return;
-        running.Body.RethrowError();
     } catch (const std::exception& error) {
         // A condition that throws ends its routine too, or it would throw again in every frame.
         Logger::Exception(error);
@@ -36,29 +35,13 @@ Routine::~Routine() {
 }
 
 void Routine::Resume() {
-    promise_type& promise = _coroutine.promise();
-    promise.Inner = nullptr;
-    promise.IsReady = nullptr;
     _coroutine.resume();
-}
-
-void Routine::Step(RoutinePhase phase) {
-    promise_type& promise = _coroutine.promise();
-    if (promise.Inner) {
-        promise.Inner->Step(phase);
-        if (promise.Inner->IsDone()) Resume();
-    } else if (promise.Phase == phase && promise.IsReady()) {
-        Resume();
-    }
-}
-
-void Routine::RethrowError() const {
     if (const std::exception_ptr& error = _coroutine.promise().Error) std::rethrow_exception(error);
 }
 
-bool Routine::await_ready() {
-    Resume();
-    return IsDone();
+void Routine::Step(RoutinePhase phase) {
+    const promise_type& promise = _coroutine.promise();
+    if (promise.Phase == phase && promise.IsReady()) Resume();
 }
 
 Wait Wait::NextFrame() {
@@ -67,12 +50,6 @@ Wait Wait::NextFrame() {
 
 Wait Wait::EndOfFrame() {
     return {[] { return true; }, RoutinePhase::EndOfFrame};
-}
-
-Wait Wait::Seconds(double gameSeconds) {
-    return Until([due = Time::Now() + gameSeconds, frame = Time::Frame()] {
-        return Time::Frame() > frame && Time::Now() >= due;
-    });
 }
 
 Wait Wait::RealSeconds(double seconds) {

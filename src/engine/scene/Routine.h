@@ -9,7 +9,7 @@
 
 enum class RoutinePhase { AfterUpdates, EndOfFrame };
 
-/// A coroutine that the frame loop steps. It can `co_await` a `Wait` or another routine.
+/// A coroutine that the frame loop steps. It can `co_await` a `Wait`.
 /// Take its parameters by value: it outlives the call that makes it.
 class [[nodiscard]] Routine {
 public:
@@ -20,8 +20,7 @@ public:
         void return_void() {}
         void unhandled_exception() { Error = std::current_exception(); }
 
-        /// What it waits for: another routine, or else a condition to hold in a phase of the frame.
-        Routine* Inner = nullptr;
+        /// What it waits for: a condition to hold in a phase of the frame.
         std::function<bool()> IsReady;
         RoutinePhase Phase = RoutinePhase::AfterUpdates;
         std::exception_ptr Error;
@@ -32,15 +31,11 @@ public:
     Routine& operator=(Routine&&) = delete;
     ~Routine();
 
+    /// Runs it to its next wait. What it throws comes out here.
     void Resume();
     /// Resumes it when its wait is over.
     void Step(RoutinePhase phase);
     bool IsDone() const { return _coroutine.done(); }
-    void RethrowError() const;
-
-    bool await_ready();
-    void await_suspend(Coroutine outer) { outer.promise().Inner = this; }
-    void await_resume() const { RethrowError(); }
 
 private:
     explicit Routine(Coroutine coroutine) : _coroutine(coroutine) {}
@@ -48,13 +43,12 @@ private:
     Coroutine _coroutine;
 };
 
-/// What a routine can wait for: `co_await Wait::Seconds(2)`.
+/// What a routine can wait for: `co_await Wait::RealSeconds(2)`.
 class [[nodiscard]] Wait {
 public:
     static Wait NextFrame();
     /// Until this frame has been drawn.
     static Wait EndOfFrame();
-    static Wait Seconds(double gameSeconds);
     static Wait RealSeconds(double seconds);
     /// Capture by reference: g++ 12 destroys twice what a lambda inside a `co_await` holds by value.
     static Wait Until(std::function<bool()> condition);
