@@ -146,4 +146,15 @@ TEST_F(GameConfigTest, ThePackagedConfigurationIsCompleteOnBothPlatforms) {
     }
 }
 
+TEST_F(GameConfigTest, TheBannerIdIsThePlatforms) {
+    for (const auto& [platform, id] :
+         {std::pair{Platform::Android, "a"}, {Platform::iOS, "i"}, {Platform::Editor, "Not Supported Platform"}}) {
+        Device.Info.Platform = platform;
+        Relaunch();
+        VelmoraSettings::Instance().AndroidAdmobBannerID = "a";
+        VelmoraSettings::Instance().IOSAdmobBannerID = "i";
+        EXPECT_EQ(VelmoraSettings::GetBannerId(), id);
+    }
+}
+
 }  // namespace

@@ -140,4 +140,12 @@ TEST_F(LocalizationTest, WithoutEvenEnglishTheLoadCompletesAndKeysShow) {
     EXPECT_EQ(Localize("ok_button"), "ok_button");
 }
 
+TEST_F(LocalizationTest, AListOfKeysKeepsItsGaps) {
+    using TextList = std::vector<std::optional<std::string>>;
+    LocalizationManager& texts = LocalizationManager::Instance();
+    texts.LoadLocalizationFile("yes;Ja", false);
+    const TextList keys{"YES", std::nullopt, "unknown"};
+    EXPECT_EQ(texts.Localize(keys), (TextList{"Ja", std::nullopt, "unknown"}));
+}
+
 }  // namespace

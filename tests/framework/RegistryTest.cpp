@@ -111,6 +111,8 @@ TEST_F(RegistryTest, ProgressKeepsOneDisplayPerOfferAndEachSceneryOnce) {
     EXPECT_EQ(ToJson(progress.LastSpotOfferDisplays), R"([{"type":"Gacha","date":"2026-01-01T13:00:00+01:00","idx":6},)"
                                                       R"({"type":"Quorvo","date":"2020-01-02T00:00:00","idx":4}])");
     EXPECT_EQ(progress.GetLastOfferDisplayPlayIdx(SpotOfferTypes::Rate), 0);
+    EXPECT_EQ(progress.GetLastOfferDisplayDate(SpotOfferTypes::Quorvo), DateTime(2020, 1, 2));
+    EXPECT_EQ(progress.GetLastOfferDisplayDate(SpotOfferTypes::Rate), DateTime::MinValue());
     for (const int scenery : {2, 0, 2}) progress.AddBG(scenery);
     EXPECT_EQ(progress.UnlockedBGs, (std::vector{2, 0}));
 }

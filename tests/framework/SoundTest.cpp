@@ -2,7 +2,9 @@
 #include "engine/core/Time.h"
 #include "engine/crypto/Crypto.h"
 #include "engine/json/Json.h"
+#include "framework/files/AssetBundle.h"
 #include "framework/files/Disk.h"
+#include "framework/files/FileManager.h"
 #include "framework/records/UserSettings.h"
 #include "framework/sound/SoundManager.h"
 #include "framework/sound/SoundsManager.h"
@@ -39,6 +41,7 @@ protected:
         Scene::Root().AddChild("Sounds", [&](Node& node) {
             auto& sounds = node.Add<SoundsManager>();
             sounds.Music = source(node, 200, SoundsManager::kMusicVolume);
+            sounds.PurrSound = source(node, 100, SoundsManager::kSFXVolume);
             sounds.ClicSound = source(node, 1000, SoundsManager::kSFXVolume);
         });
         RunFrames();
@@ -145,6 +148,29 @@ TEST_F(SoundTest, MusicPlaysOnceFadesAndFollowsTheSwitch) {
     EXPECT_EQ(ChannelsInUse(), 1u);
 }
 
+TEST_F(SoundTest, ThePurrLoopsUntilItIsStopped) {
+    SoundsManager& sounds = AddSoundsManager();
+    sounds.PlayPurrSound();
+    RunFrames(2, 6);
+    EXPECT_TRUE(sounds.IsPurrPlaying());
+    sounds.StopPurrSound();
+    EXPECT_LT(Level(), kSilence);
+}
+
+TEST_F(SoundTest, PreloadedMusicNeedsItsFileNoMoreAndCanBeMuffled) {
+    Tone(4000, 1)->SaveWav(Package / "Sound/Music/High.wav");
+    Player.PreloadMusic("High");
+    const TempFolder empty;
+    UseResources(empty);
+    Player.PlayMusic("High");
+    const float open = Level();
+    EXPECT_GT(open, kSilence);
+
+    Player.FadeMusicLowPass(0.1f, 0.1f);
+    RunFor(0.2);
+    EXPECT_LT(Level(), open / 2);
+}
+
 TEST_F(SoundTest, MusicComesFromAPackedFileAndPrefersItsUpdate) {
     const auto pack = [&](const char* fileName, float hertz) {
         Tone(hertz, 1)->SaveWav(Data / "tone.wav");
@@ -161,6 +187,12 @@ TEST_F(SoundTest, MusicComesFromAPackedFileAndPrefersItsUpdate) {
     Player.PlayMusic("Extra");
     RunFrames(2);
     EXPECT_NEAR(Hertz(Listen()), 600, 20);
+    EXPECT_TRUE(FileManager::GetAssetBundleFile("Content/Music/extra.bundle")->LoadAsset<AudioClip>("Extra"));
+    EXPECT_FALSE(FileManager::GetAssetBundleFile("Content/Music/none.bundle"));
+
+    Data.Write("Content/Music/extra_new.bundle", "{");
+    Player.PlayMusic("Extra", true, 1, 0, 0, true);
+    EXPECT_NEAR(Hertz(Listen()), 600, 20) << "the last packed music is kept";
 
     Player.ResetForReboot();
     EXPECT_LT(Level(), kSilence);

@@ -3,8 +3,12 @@
 #include "engine/compression/Compression.h"
 #include "engine/core/Settings.h"
 #include "engine/render/Camera.h"
+#include "engine/render/ParticleSystem.h"
+#include "engine/render/RenderTexture.h"
+#include "engine/render/Renderer.h"
 #include "engine/render/Texture.h"
 #include "engine/scene/Templates.h"
+#include "engine/text/Regex.h"
 #include "engine/tween/Tweens.h"
 #include "engine/ui/Button.h"
 #include "framework/SdkHooks.h"
@@ -132,6 +136,32 @@ TEST_F(VelmoraUtilsTest, AVerticalLayoutIsCentredOnceItsMarginsAreFull) {
     EXPECT_EQ(std::pair(rows[0]->LocalPosition().y, rows[1]->LocalPosition().y), std::pair(25.0f, -125.0f));
 }
 
+TEST_F(VelmoraUtilsTest, ReparentsAtFullSizeAndSwitchesWhatIsBelowANode) {
+    Node& parent = Scene::Root().AddChild("Parent");
+    Node& node = Scene::Root().AddChild("Node");
+    node.SetLocalScale(Vec3(3));
+    Utils::KeepSizeButChangeParent(node, parent, kAxisY);
+    EXPECT_TRUE(node.Parent() == &parent && node.LocalScale() == Vec3(1) && node.LocalPosition() == kAxisY);
+
+    ParticleSystem& particles = node.Add<ParticleSystem>();
+    particles.Emitting = true;
+    Utils::StopParticles(parent);
+    EXPECT_FALSE(particles.Emitting);
+
+    EXPECT_FALSE(Utils::SetEventActive(false));
+    const Node& events = parent.AddChild("EventSystem");
+    EXPECT_TRUE(Utils::SetEventActive(false));
+    EXPECT_FALSE(events.IsActive());
+}
+
+TEST_F(VelmoraUtilsTest, RandomNamesAreCapitalisedWordsThatVary) {
+    const Regex word("^[A-Z][a-z]{2,}$");
+    std::set<std::string> names;
+    for (int i = 0; i < 500; ++i) names.insert(Utils::GenerateRandomName());
+    EXPECT_GT(names.size(), 450u);
+    for (const std::string& name : names) EXPECT_TRUE(word.IsMatch(name)) << name;
+}
+
 TEST_F(VelmoraUtilsTest, AScreenshotShowsWhatTheCameraSees) {
     Camera& camera = Scene::Root().AddChild("Camera").Add<Camera>();
     camera.Background = Color(1, 0, 0, 1);
@@ -139,6 +169,12 @@ TEST_F(VelmoraUtilsTest, AScreenshotShowsWhatTheCameraSees) {
     EXPECT_TRUE(shot->Pixels() == Bitmap(8, 4, {255, 0, 0, 255}));
     EXPECT_FALSE(Utils::ScreenShotCamera(8, 4, nullptr) || Utils::ScreenShotRenderer(8, 4, nullptr));
     EXPECT_EQ(TakeLogged("is null in Utils.ScreenShot"), 2);
+
+    RenderTexture target(8, 4);
+    Renderer::Instance().DrawCamera(camera, target);
+    const Bitmap taller = Utils::ScreenShotRenderer(2, 6, &target)->Pixels();
+    EXPECT_TRUE(taller.At(1, 2) == shot->Pixels().At(0, 0) && taller.At(1, 1) == Color32{})
+        << "the copy starts at the bottom";
 }
 
 }  // namespace

@@ -74,6 +74,35 @@ TEST_F(AdsTest, TheWatchdogEndsASilentVideoUnlessTheGameLostTheFocus) {
     EXPECT_EQ(TakeOutcomes(), "");
 }
 
+TEST_F(AdsTest, OnlyTheEventsOfAnAdOnScreenCallOffTheWatchdog) {
+    using Manager = AdsMediationManager;
+    const std::pair<std::function<void(Manager&)>, bool> cases[] = {
+        {&Manager::OnRVOpened, true},
+        {&Manager::OnInterstitialStart, true},
+        {&Manager::OnInterstitialDisplaySuccess, true},
+        {&Manager::OnRVEnded, false},
+        {&Manager::OnInterstitialReady, false},
+        {&Manager::OnInterstitialClicked, false},
+        {&Manager::OnInterstitialRewarded, false},
+    };
+    for (const auto& [event, callsOff] : cases) {
+        Ads.DisplayRewardedVideo("Space", Recorder());
+        RunFor(1);
+        event(Ads);
+        RunFor(4);
+        EXPECT_EQ(TakeOutcomes().empty(), callsOff);
+        Ads.ClearAndResetAds({});
+        TakeOutcomes();
+    }
+}
+
+TEST_F(AdsTest, ASecondProviderDestroysItself) {
+    const Quorvo::Quorvo* first = Quorvo::Quorvo::Instance();
+    const Handle<Node> second = Scene::Root().AddChild("Second").Add<StockedProvider>().Owner();
+    RunFrames();
+    EXPECT_TRUE(!second && Quorvo::Quorvo::Instance() == first);
+}
+
 TEST_F(AdsTest, AnInterstitialThatWasShownIsRecordedAndItsCallbackForgotten) {
     Registry().LastPlayIdx = 6;
     Sdk().DisplayInterstitialAd("Space", [&](bool displayed) { Outcomes += ToText(displayed); });

@@ -18,4 +18,9 @@ TEST_F(RestoreTest, ACallbackSurvivesStartingTheNextRestore) {
     EXPECT_TRUE(survived);
 }
 
+TEST_F(RestoreTest, AnOfferThatNobodyWaitsForIsLoggedAndDropped) {
+    Sdk().RestoreComplete(Offer::CreateCharacterOffer("Miso"));
+    EXPECT_EQ(TakeLogged("Velmora didn't find a callback to restore an offer"), 1);
+}
+
 }  // namespace
