@@ -38,7 +38,7 @@ protected:
                 const std::string& program = Program()) const {
         const int status =
             std::system(fmt::format("env -u SDL_VIDEODRIVER -u WAYLAND_DISPLAY LANG=C XDG_DATA_HOME='{0}' {1} timeout "
-                                    "60 '{2}' {3} >'{0}/out' 2>'{0}/log'",
+                                    "60 " PIMLO_EMULATOR " '{2}' {3} >'{0}/out' 2>'{0}/log'",
                                     Home.Path(), environment, program, arguments)
                             .c_str());
         return {WEXITSTATUS(status), ReadFile(Home / "out").value(), ReadFile(Home / "log").value()};
