@@ -9,6 +9,7 @@
 #include "engine/render/Renderer.h"
 #include "engine/render/Screen.h"
 #include "engine/render/Stage.h"
+#include "support/Cube.h"
 #include "support/EngineTest.h"
 #include "support/Pictures.h"
 
@@ -29,7 +30,7 @@ protected:
         Node& node = World.AddChild("Cube");
         node.SetLocalPosition(position);
         node.SetLocalScale(Vec3(size));
-        return node.Add<MeshRenderer>(Mesh::Cube(), std::make_shared<Material>(std::move(material)));
+        return node.Add<MeshRenderer>(Cube(), std::make_shared<Material>(std::move(material)));
     }
 
     static Bitmap Shoot() { return Renderer::Instance().Screenshot(); }

@@ -7,6 +7,7 @@
 #include "engine/ui/EventSystem.h"
 #include "engine/ui/InputField.h"
 #include "engine/ui/ScrollView.h"
+#include "support/Cube.h"
 #include "support/EngineTest.h"
 #include "support/ScreenTest.h"
 
@@ -167,7 +168,7 @@ TEST_F(UiTest, EventsGoFromTheTopmostGraphicToTheNearestHandlers) {
     Tap({0, 0});
     EXPECT_EQ(first.Take(), "");
     cover.AcceptsHits = false;
-    panel.Add<CanvasGroup>().Interactable = false;
+    panel.Add<CanvasGroup>().BlocksHits = false;
     Tap({0, 0});
     EXPECT_EQ(first.Take(), "");
 }
@@ -198,7 +199,7 @@ TEST_F(UiTest, ModelsAreDrawnBetweenTheGraphicsOfTheirScreen) {
     Add<Image>({}, {300, 300}).Color = Rgb(0xff0000);
     Node& model = Root.AddChild("Model");
     model.SetLocalScale(Vec3(100));
-    model.Add<MeshRenderer>(Mesh::Cube(), std::make_shared<Material>(Material{.Color = Rgb(0x00ff00), .Lit = false}));
+    model.Add<MeshRenderer>(Cube(), std::make_shared<Material>(Material{.Color = Rgb(0x00ff00), .Lit = false}));
     Add<Image>({}, {20, 20}).Color = Rgb(0x0000ff);
 
     const Bitmap picture = Shoot();

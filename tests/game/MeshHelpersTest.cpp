@@ -5,6 +5,7 @@
 #include "engine/render/Renderer.h"
 #include "game/look/MeshCombiner.h"
 #include "game/look/OutlineMesh.h"
+#include "support/Cube.h"
 #include "support/EngineTest.h"
 #include "support/Pictures.h"
 
@@ -20,7 +21,7 @@ protected:
     static Node& AddCube(Node& parent, std::string name, Vec3 position, MaterialPtr material) {
         Node& node = parent.AddChild(std::move(name));
         node.SetLocalPosition(position);
-        return node.Add<MeshRenderer>(Mesh::Cube(), std::move(material)).Owner();
+        return node.Add<MeshRenderer>(Cube(), std::move(material)).Owner();
     }
 
     Node& Root = Scene::Root().AddChild("Root");

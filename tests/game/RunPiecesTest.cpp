@@ -2,6 +2,7 @@
 #include "game/look/CharacterScript.h"
 #include "game/look/CoinBonusBehaviour.h"
 #include "game/run/TimeWarpScript.h"
+#include "support/Cube.h"
 #include "support/EngineTest.h"
 
 namespace {
@@ -12,8 +13,8 @@ TEST_F(RunPiecesTest, ATintStartsFromTheModelsOwnColoursAndLeavesOtherModelsAlon
     const Color fur(0.8f, 0.4f, 1, 1);
     const auto shared = std::make_shared<Material>(Material{.Color = fur});
     Node& model = Scene::Root().AddChild("Model");
-    const auto& body = model.AddChild("Body").Add<MeshRenderer>(Mesh::Cube(), shared);
-    const auto& hat = model.AddChild("Hat").Add<MeshRenderer>(Mesh::Cube(), shared);
+    const auto& body = model.AddChild("Body").Add<MeshRenderer>(Cube(), shared);
+    const auto& hat = model.AddChild("Hat").Add<MeshRenderer>(Cube(), shared);
     hat.Owner().SetActive(false);
 
     auto& character = model.Add<CharacterScript>();

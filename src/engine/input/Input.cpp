@@ -30,14 +30,10 @@ void Input::Apply(const InputEvent& event) {
     switch (event.Kind) {
         case PointerDown:
             _pointer = event.Position;
-            _pointerHeld = _frame.PointerPressed = true;
+            _frame.PointerPressed = true;
             break;
-        case PointerMove: _pointer = event.Position; break;
-        case PointerUp:
-            _pointer = event.Position;
-            _pointerHeld = false;
-            _frame.PointerReleased = true;
-            break;
+        case PointerMove:
+        case PointerUp: _pointer = event.Position; break;
         case KeyDown:
             _frame.BackPressed |= event.Key == Key::Escape;
             _frame.KeyPressed |= event.Key != Key::Escape && !KeyboardCaptured;

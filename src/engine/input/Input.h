@@ -20,9 +20,7 @@ public:
 
     /// In pixels from the bottom left. In a frame with a key press it is the bottom centre, so that any key plays.
     Vec2 PointerPosition() const;
-    bool PointerHeld() const { return _pointerHeld; }
     bool PointerPressed() const { return _frame.PointerPressed; }
-    bool PointerReleased() const { return _frame.PointerReleased; }
 
     /// A key other than the back key went down, and no field or web view took it.
     bool AnyKeyPressed() const { return _frame.KeyPressed; }
@@ -37,7 +35,7 @@ private:
     friend class BackKeyCatcher;
 
     struct Edges {
-        bool PointerPressed, PointerReleased, KeyPressed, BackPressed, BackReleased;
+        bool PointerPressed, KeyPressed, BackPressed, BackReleased;
     };
 
     void Apply(const InputEvent& event);
@@ -45,7 +43,6 @@ private:
     std::vector<InputEvent> _queued;
     std::vector<InputEvent> _events;
     Vec2 _pointer{};
-    bool _pointerHeld = false;
     Edges _frame{};
     std::vector<BackKeyCatcher*> _backCatchers;
 };

@@ -53,9 +53,6 @@ void Camera::AddMist(MeshView& view) const {
     view.MistRamps = {byDepth, byBand};
 }
 
-void Camera::OnEnable() {
-    auto& cameras = Stage::Instance().Cameras;
-    cameras.insert(std::ranges::upper_bound(cameras, Depth, {}, &Camera::Depth), this);
-}
+void Camera::OnEnable() { Stage::Instance().Cameras.push_back(this); }
 
 void Camera::OnDisable() { std::erase(Stage::Instance().Cameras, this); }

@@ -22,6 +22,7 @@ struct Mist {
 };
 
 /// An orthographic camera that looks along its node's +Z, with +X to its right.
+/// The screen shows the one that was enabled last.
 class Camera final : public Component {
 public:
     /// Half the view's height; a screen narrower than 9:16 keeps the width that it has at 9:16.
@@ -29,10 +30,6 @@ public:
     float Near = -100;
     float Far = 200;
     Color Background = kBlack;
-    /// Otherwise it draws over what earlier cameras have drawn.
-    bool ClearsBackground = true;
-    /// Higher ones draw later. Read when the camera is enabled.
-    int Depth = 0;
     std::uint32_t LayerMask = Layers::Mask(Layers::kDefault);
     /// Otherwise it is drawn only on request, into a render texture.
     bool DrawsToScreen = true;

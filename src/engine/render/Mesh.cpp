@@ -4,34 +4,13 @@
 
 namespace {
 
-void AddSquare(MeshData& mesh, Vec3 centre, Vec3 normal, Vec3 up) {
-    const Vec3 right = glm::cross(normal, up);
-    const auto first = static_cast<std::uint32_t>(mesh.Positions.size());
-    for (const Vec2 uv : {Vec2(0, 1), Vec2(0, 0), Vec2(1, 0), Vec2(1, 1)}) {
-        mesh.Positions.push_back(centre + right * (uv.x - 0.5f) + up * (0.5f - uv.y));
-        mesh.Normals.push_back(normal);
-        mesh.Uvs.push_back(uv);
-    }
-    mesh.Submeshes.resize(1);
-    for (const std::uint32_t corner : {0, 1, 2, 2, 3, 0}) mesh.Submeshes[0].push_back(first + corner);
-}
-
-struct Primitives {
-    Primitives() {
-        MeshData cube;
-        for (const float side : {-1.f, 1.f}) {
-            AddSquare(cube, {side / 2, 0, 0}, {side, 0, 0}, {0, 1, 0});
-            AddSquare(cube, {0, side / 2, 0}, {0, side, 0}, {0, 0, 1});
-            AddSquare(cube, {0, 0, side / 2}, {0, 0, side}, {0, 1, 0});
-        }
-        Cube = std::make_shared<Mesh>(std::move(cube));
-
-        MeshData quad;
-        AddSquare(quad, {0, 0, 0}, {0, 0, -1}, {0, 1, 0});
-        Quad = std::make_shared<Mesh>(std::move(quad));
-    }
-
-    MeshPtr Cube, Quad;
+struct SharedQuad {
+    const MeshPtr Value = std::make_shared<Mesh>(MeshData{
+        .Positions = {{-0.5f, -0.5f, 0}, {-0.5f, 0.5f, 0}, {0.5f, 0.5f, 0}, {0.5f, -0.5f, 0}},
+        .Normals = std::vector(4, -kAxisZ),
+        .Uvs = {{0, 1}, {0, 0}, {1, 0}, {1, 1}},
+        .Submeshes = {{0, 1, 2, 2, 3, 0}},
+    });
 };
 
 }  // namespace
@@ -48,6 +27,4 @@ Mesh::Mesh(MeshData data) : _data(std::move(data)) {
     _extents = (high - low) * 0.5f;
 }
 
-MeshPtr Mesh::Cube() { return Services::Get<Primitives>().Cube; }
-
-MeshPtr Mesh::Quad() { return Services::Get<Primitives>().Quad; }
+MeshPtr Mesh::Quad() { return Services::Get<SharedQuad>().Value; }

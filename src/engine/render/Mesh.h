@@ -24,8 +24,6 @@ class Mesh {
 public:
     explicit Mesh(MeshData data);
 
-    /// A cube of edge 1 around the origin.
-    static MeshPtr Cube();
     /// A square of edge 1 around the origin, whose front faces -Z.
     static MeshPtr Quad();
 

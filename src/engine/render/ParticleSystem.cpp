@@ -38,11 +38,6 @@ void ParticleSystem::FastForward(float seconds) {
     for (int i = 0; i < steps; ++i) Step(seconds / static_cast<float>(steps));
 }
 
-void ParticleSystem::OnEnable() {
-    Drawable::OnEnable();
-    Emit(BurstOnEnable);
-}
-
 void ParticleSystem::OnDisable() {
     Drawable::OnDisable();
     Clear();
@@ -68,17 +63,14 @@ void ParticleSystem::Step(float seconds) {
 void ParticleSystem::Submit(MeshPass& pass, const Mat4& toWorld) const {
     if (_particles.empty()) return;
     const bool isLocal = SimulationSpace == Space::Local;
-    const bool isSquare = Form == Shape::Square;
-    const Mesh& mesh = isSquare ? *Mesh::Quad() : *Mesh::Cube();
-    const Mat3 facing = isSquare ? pass.View().Axes : Mat3(1);
-    const Vec3 spinAxis = isSquare ? kAxisZ : glm::normalize(Vec3(1));
+    const Mesh& mesh = *Mesh::Quad();
     const float scale = isLocal ? glm::length(Vec3(toWorld[0])) : 1;
     const Vec3 emitter = toWorld[3];
 
     for (const Particle& particle : _particles) {
         const float life = particle.Age / particle.Lifetime;
-        Mat3 axes = facing * (particle.Size * SizeOverLife.Evaluate(life) * scale);
-        if (particle.Spin != 0) axes *= glm::mat3_cast(glm::angleAxis(particle.Spin * particle.Age, spinAxis));
+        Mat3 axes = pass.View().Axes * (particle.Size * SizeOverLife.Evaluate(life) * scale);
+        if (particle.Spin != 0) axes *= glm::mat3_cast(glm::angleAxis(particle.Spin * particle.Age, kAxisZ));
         Mat4 pose(axes);
         pose[3] = Vec4(isLocal ? TransformPoint(toWorld, particle.Position) : particle.Position, 1);
         pass.Add(mesh, 0, *Material, pose, ColorOverLife.Evaluate(life), &emitter);

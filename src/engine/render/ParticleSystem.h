@@ -7,18 +7,15 @@
 #include "engine/render/Material.h"
 #include "engine/render/Mesh.h"
 
-/// Many small copies of a shape that are born, fly and fade in game time, drawn in one call.
+/// Many small squares that face the viewer and are born, fly and fade in game time, drawn in one call.
 class ParticleSystem final : public Drawable {
 public:
-    enum class Shape { Square, Cube };
     /// World particles stay behind when the emitter moves; local ones move with it.
     enum class Space { Local, World };
     struct Range {
         float Min, Max;
     };
 
-    /// A square faces the viewer.
-    Shape Form = Shape::Square;
     MaterialPtr Material = std::make_shared<::Material>(::Material{.Lit = false});
     Space SimulationSpace = Space::Local;
     size_t MaxParticles = 256;
@@ -26,8 +23,6 @@ public:
     bool Emitting = true;
     /// Particles a second.
     float Rate = 10;
-    /// Emitted at once each time that it is enabled.
-    int BurstOnEnable = 0;
     /// Half the size of the box, in the node's space, in which they are born.
     Vec3 SpawnExtents{0};
     Range Lifetime{1, 1};
@@ -57,7 +52,6 @@ private:
         float Age, Lifetime, Size, Spin;
     };
 
-    void OnEnable() override;
     void OnDisable() override;
     void OnUpdate() override;
 

@@ -42,14 +42,11 @@ void Renderer::DrawCamera(const Camera& camera, RenderTexture& target) {
 
 void Renderer::DrawScreen(Vec2 size) {
     _device.Stats = {};
-    bool cleared = false;
-    for (const Camera* camera : Stage::Instance().Cameras) {
-        if (!camera->DrawsToScreen) continue;
-        cleared && !camera->ClearsBackground ? _device.ClearDepth() : _device.Clear(camera->Background);
-        cleared = true;
-        DrawMeshes(*camera, size);
-    }
-    if (!cleared) _device.Clear(kBlack);
+    const auto& cameras = Stage::Instance().Cameras;
+    const auto last = std::ranges::find_if(cameras.rbegin(), cameras.rend(), &Camera::DrawsToScreen);
+    const Camera* camera = last == cameras.rend() ? nullptr : *last;
+    _device.Clear(camera ? camera->Background : kBlack);
+    if (camera) DrawMeshes(*camera, size);
     DrawOverlays(nullptr, size);
 }
 

@@ -18,7 +18,7 @@ struct Stage {
 
     std::vector<Drawable*> Drawables;
     std::vector<Light*> Lights;
-    /// Both in the order of drawing.
     std::vector<Camera*> Cameras;
+    /// In the order of drawing.
     std::vector<Overlay*> Overlays;
 };

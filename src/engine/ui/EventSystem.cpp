@@ -18,13 +18,13 @@ Handler* AsLive(Component* component) {
     return component && component->IsLive() ? dynamic_cast<Handler*>(component) : nullptr;
 }
 
-/// The node of the topmost graphic there; null when there is none, or when it is locked.
+/// The node of the topmost graphic there; null when there is none.
 Node* HitTest(Vec2 position) {
     Node* top = nullptr;
     Canvas::WalkScreen([&](Node& node, const Placement& placement) {
         const auto* graphic = node.Get<Graphic>();
         if (!graphic || !graphic->IsLive() || !graphic->AcceptsHits || !placement.BlocksHits) return;
-        if (placement.Covers(position)) top = placement.Interactable ? &node : nullptr;
+        if (placement.Covers(position)) top = &node;
     });
     return top;
 }

@@ -1,17 +1,5 @@
 #include "engine/ui/Image.h"
 
-#include <algorithm>
-
-namespace {
-
-Rect Fitted(const Rect& area, Vec2 shape) {
-    const Vec2 scales = area.Size() / shape;
-    const Vec2 size = shape * std::min(scales.x, scales.y);
-    return Rect::At(area.Centre() - size * 0.5f, size);
-}
-
-}  // namespace
-
 void Image::SetNativeSize() {
     if (Sprite) Transform().SetSize(Sprite->Size() * PixelSize);
 }
@@ -28,7 +16,7 @@ void Image::PopulateMesh(UiMesh& mesh, const Rect& area) const {
     } else if (sprite->Border != Vec4(0)) {
         AddSlices(mesh, area, *sprite);
     } else {
-        mesh.AddQuad(PreserveAspect ? Fitted(area, sprite->Size()) : area, sprite->Area, ToColor32(Color));
+        mesh.AddQuad(area, sprite->Area, ToColor32(Color));
     }
 }
 

@@ -15,7 +15,6 @@ public:
     float PixelSize = kDefaultPixelSize;
     /// Repeats the sprite from the bottom left in place of stretching it.
     bool Tiled = false;
-    bool PreserveAspect = false;
 
     /// Sizes the rectangle to the sprite at `PixelSize`.
     void SetNativeSize();

@@ -26,7 +26,6 @@ Placement Placement::OfChild(const Node& child) const {
     placed.Area = rect ? rect->RectWithin(Area) : Rect{};
     if (const auto* group = child.Get<CanvasGroup>()) {
         placed.Alpha *= group->Alpha;
-        placed.Interactable &= group->Interactable;
         placed.BlocksHits &= group->BlocksHits;
         if (group->Clips)
             placed.Clip = Clip ? Clip->Intersection(placed.OnScreen(placed.Area)) : placed.OnScreen(placed.Area);

@@ -25,6 +25,5 @@ struct Placement {
     /// In pixels.
     std::optional<Rect> Clip;
     float Alpha = 1;
-    bool Interactable = true;
     bool BlocksHits = true;
 };

@@ -1,5 +1,6 @@
 #include "engine/render/MeshRenderer.h"
 #include "engine/scene/Templates.h"
+#include "support/Cube.h"
 #include "support/FrameworkTest.h"
 #include "support/ScreenTest.h"
 #include "ui/widgets/effects/BlingScript.h"
@@ -8,6 +9,8 @@
 #include "ui/widgets/effects/FitImageOnScreen.h"
 #include "ui/widgets/effects/Flash.h"
 #include "ui/widgets/effects/RenderingHint.h"
+#include "ui/widgets/effects/SingleTouch.h"
+#include "ui/widgets/effects/TimeBonusController.h"
 #include "ui/widgets/effects/UIParticles.h"
 
 namespace {
@@ -112,11 +115,20 @@ TEST_F(EffectsTest, PanelsAreResetAndFittedToTheScreen) {
     EXPECT_TRUE(Near(Add<FitImageOnScreen>().Owner().LocalScale(), Vec3(0.8205f)));
 }
 
+TEST_F(EffectsTest, ABonusLabelHidesItselfAndASecondFingerIsSwitchedOff) {
+    auto& bonus = Add<TimeBonusController>();
+    Add<SingleTouch>();
+    RunFrames();
+    bonus.Disable();
+    EXPECT_FALSE(bonus.Owner().IsActive());
+    EXPECT_FALSE(Host::Instance().MultiTouch);
+}
+
 TEST_F(EffectsTest, ARenderingHintReachesOneLevelAndLeavesSharedMaterialsAlone) {
     const auto shared = std::make_shared<Material>();
     std::vector<MeshRenderer*> levels;
     for (Node* node = &Root; levels.size() < 3; node = &levels.back()->Owner()) {
-        levels.push_back(&node->AddChild("Mesh").Add<MeshRenderer>(Mesh::Cube(), shared));
+        levels.push_back(&node->AddChild("Mesh").Add<MeshRenderer>(Cube(), shared));
     }
     levels[0]->Owner().Add<RenderingHint>().renderingOrder = 5;
     RunFrames();
