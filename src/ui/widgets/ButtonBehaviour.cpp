@@ -1,5 +1,7 @@
 #include "ui/widgets/ButtonBehaviour.h"
 
+#include <utility>
+
 #include "framework/sound/SoundsManager.h"
 
 namespace {
@@ -24,14 +26,24 @@ void ButtonBehaviour::OnStart() {
     _initialScale = TargetGO->LocalScale();
 }
 
+// A button that is hidden under the finger never hears the release.
+void ButtonBehaviour::OnDisable() {
+    if (!std::exchange(_shrunk, false) || !TargetGO) return;
+    Tweens::Kill(*TargetGO);
+    TargetGO->SetLocalScale(_initialScale);
+}
+
 void ButtonBehaviour::OnPointerDown(Vec2 /*position*/) {
     if (!Interactable()) return;
     if (PlayClickSound) SoundsManager::Instance().PlayClicSound();
+    _shrunk = AnimatedPressed;
     if (AnimatedPressed) TweenPressScale(*TargetGO, ScaleOnClick);
 }
 
 void ButtonBehaviour::OnPointerUp(Vec2 /*position*/) {
-    if (Interactable()) TweenPressScale(*TargetGO, _initialScale);
+    if (!Interactable()) return;
+    _shrunk = false;
+    TweenPressScale(*TargetGO, _initialScale);
 }
 
 void ButtonBehaviour::ResolveTargets() {

@@ -23,10 +23,12 @@ public:
 
 private:
     void OnStart() override;
+    void OnDisable() override;
     void OnPointerDown(Vec2 position) override;
     void OnPointerUp(Vec2 position) override;
 
     void ResolveTargets();
 
     Vec3 _initialScale{1};
+    bool _shrunk = false;
 };

@@ -8,6 +8,7 @@
 #include "ui/widgets/ButtonBehaviour.h"
 #include "ui/widgets/ButtonFXScript.h"
 #include "ui/widgets/OnOffButton.h"
+#include "ui/widgets/OnOffSpriteSwitch.h"
 #include "ui/widgets/PopupBase.h"
 #include "ui/widgets/ToggleButtonScript.h"
 
@@ -44,6 +45,20 @@ TEST_F(ButtonWidgetsTest, AButtonShrinksAndItsLabelSinksWhileTheFingerIsOnIt) {
     RunFor(0.1);
     EXPECT_TRUE(Near(Owner.LocalScale(), Vec3(2)));
     EXPECT_EQ(labelY(), 0);
+}
+
+TEST_F(ButtonWidgetsTest, AButtonThatIsHiddenUnderTheFingerComesBackAtItsOwnSize) {
+    Owner.Add<ButtonBehaviour>().PlayClickSound = false;
+    RunFrames();
+    for (const double heldSeconds : {0.0, 0.1}) {
+        Down({0, 0});
+        RunFor(heldSeconds);
+        Owner.SetActive(false);
+        Up({0, 0});
+        Owner.SetActive(true);
+        RunFor(0.1);
+        EXPECT_TRUE(Near(Owner.LocalScale(), Vec3(1)));
+    }
 }
 
 TEST_F(ButtonWidgetsTest, ALockedButtonGreysAllItsImagesAndIgnoresTheFinger) {
@@ -108,6 +123,14 @@ TEST_F(ButtonWidgetsTest, ASwitchChangesItsLookAfterThePressAndReportsAtTheRelea
     wording.CaptionText = Add<LocalizedTextField>();
     wording.SetState(false);
     EXPECT_EQ(wording.CaptionText->Value, "Off");
+
+    auto& sprites = Owner.Add<OnOffSpriteSwitch>();
+    sprites.Target = Face;
+    sprites.OnSprite = Sprite::Named("icon_star");
+    sprites.SetOnSprite();
+    EXPECT_EQ(Face.Sprite, sprites.OnSprite);
+    sprites.SetOffSprite();
+    EXPECT_FALSE(Face.Sprite);
 }
 
 TEST_F(ButtonWidgetsTest, ThePopupFlagFollowsTheLastChangeAndOnlyAClosablePopupHearsTheBackKey) {
