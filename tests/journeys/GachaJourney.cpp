@@ -1,6 +1,12 @@
+#include "engine/render/Stage.h"
 #include "engine/text/Unicode.h"
+#include "engine/ui/Image.h"
+#include "engine/ui/Text.h"
+#include "game/MenuTransitionsController.h"
+#include "game/run/GamePlayScript.h"
 #include "journeys/CharacterJourney.h"
 #include "ui/screens/PimloGacha.h"
+#include "ui/widgets/ButtonBehaviour.h"
 
 using testing::ElementsAre;
 using testing::UnorderedElementsAre;
@@ -38,9 +44,12 @@ TEST_F(GachaJourney, TakesItsPriceOpensItsDoorAndAllowsOneReroll) {
     EXPECT_THAT(Owned(), UnorderedElementsAre("Pimlo", first));
 
     Click("ReRoll");
+    Game().Back();
+    // The blinds keep a player from these two.
     PimloGacha& gacha = *GameManager::Instance().Gacha;
     gacha.OnOKClicked();
     gacha.OnChangeClicked();
+    EXPECT_THAT(Owned(), ElementsAre("Pimlo")) << "the draw is still to come";
     const std::string second = AwaitResult();
     EXPECT_NE(second, first);
     EXPECT_FALSE(State().FindButton("ReRoll")->Enabled);
@@ -85,6 +94,12 @@ TEST_F(GachaJourney, ANewPlayersSecondScoreCardLeadsThroughItToTheSelectorAndHom
     AwaitScreen("HomeScreen");
     EXPECT_EQ(State().Coins, coins - kPrice);
     EXPECT_FALSE(GameManager::ShouldDisplayTutoGacha());
+
+    GamePlayScript& run = *GameManager::Instance().MenuController->Gameplay;
+    const auto light = [&] { return std::pair(Stage::Instance().AmbientLight, run.FogMaterial->Color); };
+    const auto lightAtHome = light();
+    run.RefreeshBGLight();
+    EXPECT_EQ(lightAtHome, light()) << "home has the scenery's light again";
 }
 
 TEST_F(GachaJourney, WithNothingToGiveItReturnsThePrice) {
@@ -132,6 +147,18 @@ TEST_F(GachaJourney, WhileThereAreAdsTheRerollNeedsAVideo) {
     EXPECT_TRUE(Owned().contains(character));
     gacha.AdFinishedCallback(true, true);
     EXPECT_NE(AwaitResult(), character);
+}
+
+TEST_F(GachaJourney, HiddenButtonsStayHiddenWhenTheyAreLockedAndUnlocked) {
+    LaunchAsRegular();
+    PimloGacha& gacha = *GameManager::Instance().Gacha;
+    for (const bool hide : {true, false}) {
+        gacha.HideUI(hide);
+        for (const bool usable : {false, true})
+            gacha.ReRollOnBTN_free->Require<ButtonBehaviour>().SetInteractable(usable);
+        EXPECT_EQ(gacha.RerollTextFree->Color.a, hide ? 0 : 1);
+        EXPECT_EQ(gacha.OKButtonImage->Color.a, hide ? 0 : 1);
+    }
 }
 
 }  // namespace

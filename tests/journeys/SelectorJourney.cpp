@@ -74,6 +74,19 @@ TEST_F(SelectorJourney, DragsSnapsCoastsAndSpringsBack) {
     EXPECT_EQ(GameManager::Progress().SelectedCharacter, "Pimlo") << "only playing chooses";
 }
 
+TEST_F(SelectorJourney, AFingerThatLandsDuringTheGlideTakesOverWhereThatEnds) {
+    LaunchAsRegular();
+    Click("Characters");
+    AwaitScreen("SelectCatScreen");
+    ASSERT_GT(Position(), 2);
+    Game().Down({0.9f, 0.45f});
+    Game().Move({0.7f, 0.45f});
+    Game().Wait(2);
+    EXPECT_NEAR(Position(), 0, 0.05f);
+    Game().Move({0.35f, 0.45f});
+    EXPECT_NEAR(Position(), 1, 0.1f);
+}
+
 TEST_F(SelectorJourney, ABoughtCharacterRunsWithItsOwnBoulderAndVoice) {
     Sandbox::Site site;
     const TempFolder folder;

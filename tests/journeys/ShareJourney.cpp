@@ -1,8 +1,11 @@
 #include "engine/render/Camera.h"
 #include "engine/render/Stage.h"
+#include "engine/ui/Button.h"
+#include "engine/ui/Image.h"
 #include "engine/ui/Text.h"
 #include "framework/utils/VelmoraUtils.h"
 #include "journeys/CharacterJourney.h"
+#include "sdk/overlay/VelmoraCanvas.h"
 #include "support/Pictures.h"
 #include "ui/screens/HomeMenuController.h"
 #include "ui/screens/PimloSelector.h"
@@ -49,6 +52,18 @@ TEST_F(ShareJourney, TheShotShowsCharacterBoulderScoreAndSubtitleAndThenClearsTh
     photo.ShareScoreCard(7, "");
     EXPECT_FALSE(photo.Owner().IsActive());
     EXPECT_EQ(Stage::Instance().AmbientLight, runLight);
+}
+
+TEST_F(ShareJourney, TheSelectorsHiddenButtonEndsInTheFlash) {
+    LaunchAsRegular();
+    OpenSelector();
+    EXPECT_FALSE(State().FindButton("Share"));
+    Selector().ShareButton->OnClick.Raise();
+    Game().Wait(0.1);
+    EXPECT_TRUE(VelmoraCanvas::Instance().BlackScreen->Owner().IsActive());
+
+    EXPECT_EQ(SharePhotoScript::FileToByteArray(Data.Write("shot", Bytes("a\0b", 3))), Bytes("a\0b", 3));
+    EXPECT_THROW(SharePhotoScript::FileToByteArray(Data.Path() + "/none"), std::runtime_error);
 }
 
 }  // namespace

@@ -10,7 +10,6 @@
 #include "framework/Debug.h"
 #include "framework/localization/LocalizationManager.h"
 #include "framework/records/LocalRegistryManager.h"
-#include "framework/utils/VelmoraUtils.h"
 #include "game/GameManager.h"
 #include "game/MenuTransitionsController.h"
 #include "game/look/CharacterScript.h"
@@ -26,6 +25,8 @@ namespace {
 
 constexpr const char* kRerollAdSpace = "GachaReRollReward";
 constexpr const char* kModelName = "Pimlo";
+const Color kFog = Rgb(0x293A2E);
+const Color kAmbientLight = Rgb(0x7166AA);
 
 MenuTransitionsController& Menu() { return *GameManager::Instance().MenuController; }
 
@@ -45,8 +46,8 @@ std::vector<std::string> Candidates() {
 }  // namespace
 
 void PimloGacha::OnEnable() {
-    Menu().Gameplay->FogMaterial->Color = VelmoraUtils::ParseColor("293A2EFF");
-    Stage::Instance().AmbientLight = VelmoraUtils::ParseColor("7166AAFF");
+    Menu().Gameplay->FogMaterial->Color = kFog;
+    Stage::Instance().AmbientLight = kAmbientLight;
     InitGacha(false);
 }
 

@@ -79,6 +79,7 @@ private:
     float LastPosition() const { return PositionOfSlot(std::max(SlotCount() - 1, 0)); }
     int NearestSlot(float x) const;
     float WithinOverrun(float x) const;
+    void TakeGrip(Vec2 pointer);
     void StartGlide(int target);
     void Glide();
     void FollowDrag();

@@ -46,9 +46,13 @@ void PimloSelector::OnUpdate() {
 }
 
 void PimloSelector::OnPointerDown(Vec2 position) {
-    const auto point = RectTransform::Of(Owner()).ScreenToLocal(position);
-    if (!point) return;
     _mouseDown = true;
+    TakeGrip(position);
+}
+
+void PimloSelector::TakeGrip(Vec2 pointer) {
+    const auto point = RectTransform::Of(Owner()).ScreenToLocal(pointer);
+    if (!point) return;
     _xAtDown = point->x;
     _sliderXAtDown = Position();
 }
@@ -78,6 +82,8 @@ void PimloSelector::Glide() {
     const float step = (PositionOfSlot(TargetCharIndex) - Position()) * Clamp01(kGlideRate * Time::Delta());
     SetPosition(Position() + step);
     if (std::abs(step) < kGlideEndStep) AnimMode = false;
+    // A finger that is down when the glide ends would otherwise snatch the carousel back to where it landed.
+    if (_mouseDown) TakeGrip(Input::Instance().PointerPosition());
 }
 
 void PimloSelector::FollowDrag() {
