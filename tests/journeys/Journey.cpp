@@ -71,11 +71,13 @@ void Journey::Click(std::string_view button) {
     _driver->Click(button);
 }
 
-void Journey::Inspect(std::string_view pictureName) {
-    for (const DriverState::Text& text : State().Texts) {
+DriverState Journey::Inspect(std::string_view pictureName) {
+    DriverState state = State();
+    for (const DriverState::Text& text : state.Texts) {
         EXPECT_TRUE(text.Fits) << pictureName << ": " << text.Name << " \"" << text.Value << '"';
     }
     if (std::getenv("PIMLO_PICTURES")) Exhibit(_driver->Screenshot(), pictureName);
+    return state;
 }
 
 int Journey::TakeErrors(std::string_view text) {

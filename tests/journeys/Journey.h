@@ -33,7 +33,7 @@ protected:
     /// Waits until the button is enabled, within reach and at rest, then clicks it.
     void Click(std::string_view button);
     /// Fails for each visible text that does not fit, and shows the picture to whoever asked for pictures.
-    void Inspect(std::string_view pictureName);
+    DriverState Inspect(std::string_view pictureName);
     /// Removes the errors that hold `text` and says how many there were.
     int TakeErrors(std::string_view text);
 

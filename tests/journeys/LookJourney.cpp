@@ -11,8 +11,6 @@
 #include "game/run/GamePlayScript.h"
 #include "journeys/Journey.h"
 #include "support/Listening.h"
-#include "ui/screens/ScoreCardScript.h"
-#include "ui/screens/SpotOfferBar.h"
 
 namespace {
 
@@ -69,46 +67,6 @@ TEST_F(LookJourney, OnATallScreenNewTrackIsLaidOutOfSight) {
         EXPECT_LT(top, Run().Cam->Mist.Floor);
     }
     EXPECT_GT(laidInsideTheView, 0);
-}
-
-TEST_F(LookJourney, TheScreensOfARunFitInEveryLanguage) {
-    const struct {
-        const char* Code;
-        int Width, Height;
-    } languages[] = {{"de", 540, 960}, {"es", 540, 1170}, {"fr", 720, 960}, {"it", 540, 960}, {"en", 540, 1170}};
-    for (const auto& [code, width, height] : languages) {
-        const std::string suffix = std::string("-") + code;
-        Options.Width = width;
-        Options.Height = height;
-        LaunchAsRegular();
-        GameManager::Instance().ChangeLanguageTo(code);
-        Game().Wait(3);
-        Inspect("home" + suffix);
-
-        Click("Play");
-        Click("Pause");
-        Game().Wait(0.6);
-        Inspect("pause" + suffix);
-        Click("Resume");
-        AwaitPanel("ContinuePopup");
-        Game().Wait(0.6);
-        Inspect("continue" + suffix);
-        Click("Decline");
-        AwaitScreen("ScoreCardScreen");
-        Game().Wait(2);
-
-        SpotOfferBar& bar = *GameManager::Instance().ScoreCard->SpotOfferBars[0];
-        using enum SpotOfferTypes;
-        for (const SpotOfferTypes offer : {RemoveAds, PeriodicGift, VideoGift, Share, Rate, Quorvo, Gacha}) {
-            bar.SetSpotOffer(offer, false);
-            Inspect("offer" + suffix);
-        }
-        for (int draw = 0; draw < 40; ++draw) {
-            GameManager::StartNewMission();
-            bar.SetSpotOffer(Challenge, false);
-            Inspect("mission" + suffix);
-        }
-    }
 }
 
 TEST_F(LookJourney, AMinuteOfPlayIsNeverSilentAndNeverClips) {

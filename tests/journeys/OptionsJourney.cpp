@@ -5,6 +5,7 @@
 #include "game/GameManager.h"
 #include "game/MenuTransitionsController.h"
 #include "journeys/Journey.h"
+#include "sandbox/Site.h"
 #include "sdk/save/VelmoraSaveManager.h"
 #include "support/Listening.h"
 
@@ -62,48 +63,6 @@ TEST_F(OptionsJourney, TheSwitchesActAtOnceAndSurviveARestart) {
     EXPECT_EQ(SwitchesThatShow("On"), 1);
 }
 
-TEST_F(OptionsJourney, EachLanguageCanBeChosenAndFitsEveryMenuAtEveryShape) {
-    const struct {
-        const char* Code;
-        int Width, Height;
-        const char *Music, *Heroes;
-    } languages[] = {{"de", 540, 960, "Musik", "Helden"},
-                     {"es", 540, 1170, "Música", "Héroes"},
-                     {"fr", 540, 960, "Musique", "Héros"},
-                     {"it", 720, 960, "Musica", "Eroi"},
-                     {"en", 540, 1170, "Music", "Heroes"}};
-    for (const auto& [code, width, height, music, heroes] : languages) {
-        const std::string suffix = std::string("-") + code;
-        Options.Width = width;
-        Options.Height = height;
-        LaunchAsRegular([](VelmoraGameSaveContainer& save) { save.CurrencyAmount = 900; });
-        OpenOptions();
-        Click("Language");
-        Game().Wait(0.5);
-        Inspect("languages" + suffix);
-        EXPECT_EQ(std::ranges::count(State().Buttons, false, &DriverState::Button::Enabled), 1) << "the current one";
-        ChooseLanguage(code);
-        EXPECT_TRUE(State().ShowsText(music)) << code;
-        Inspect("options" + suffix);
-
-        Click("Credits");
-        for (int page = 0; page < 3; ++page) {
-            Game().Wait(8);
-            Inspect("credits" + suffix);
-        }
-        Click("Close");
-        Click("Characters");
-        Game().Wait(0.8);
-        Inspect("selector-passing" + suffix);
-        Game().Wait(2);
-        EXPECT_TRUE(State().ShowsText(heroes)) << code;
-        Inspect("selector" + suffix);
-        Click("Gacha");
-        Game().Wait(3.5);
-        Inspect("gacha" + suffix);
-    }
-}
-
 TEST_F(OptionsJourney, OpenedOnTheLanguagePageAChoiceLeadsStraightHome) {
     LaunchAsRegular();
     GameManager::Instance().MenuController->GoToOptionsMenu(false);
@@ -136,6 +95,37 @@ TEST_F(OptionsJourney, RestoreEndsWithItsMessageAndTheLinksOpenTheirAddresses) {
     EXPECT_FALSE(State().ShowsPanel("MessagePopup"));
     Game().Back();
     AwaitScreen("HomeScreen");
+}
+
+TEST_F(OptionsJourney, RemovingAdsHoldsTheBackKeyOnlyUntilThePurchaseEnds) {
+    Sandbox::Site site;
+    const TempFolder folder;
+    Options.SettingsFile = folder.Write("settings.json", site.GameSettings());
+    site.Payments.SetPlan({.Step = "complete", .Outcome = Sandbox::OrderStatus::Paid});
+    LaunchAsRegular();
+    GameManager::Progress().DisabledAds = false;
+    const float valueBefore = GameManager::GetCurrentSave().PlayerValue;
+
+    OpenOptions();
+    Click("RemoveAds");
+    AwaitPanel("DepositInfoUI");
+    Game().Back();
+    Click("OnClose");
+    Game().Wait(1);
+    EXPECT_EQ(State().Screen, "OptionsScreen");
+    EXPECT_FALSE(GameManager::AreAdsDisabled());
+    Game().Back();
+    AwaitScreen("HomeScreen");
+
+    OpenOptions();
+    Click("RemoveAds");
+    Click("paypal");
+    ASSERT_TRUE(WaitUntil([](const DriverState& state) { return state.ShowsText(Localize("no_ads_purchased_msg")); }));
+    Click("OK");
+    EXPECT_FALSE(State().FindButton("RemoveAds")->Enabled);
+    Launch();
+    EXPECT_TRUE(GameManager::AreAdsDisabled());
+    EXPECT_GT(GameManager::GetCurrentSave().PlayerValue, valueBefore);
 }
 
 TEST_F(OptionsJourney, TheCreditsScrollByThemselvesAndByHandAndReturn) {

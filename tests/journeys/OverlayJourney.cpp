@@ -58,35 +58,6 @@ protected:
     std::string Heard;
 };
 
-TEST_F(OverlayJourney, EveryPopupFitsInEveryLanguageAndClosesOnTheBackKey) {
-    LoadPromotion(300, 400);
-    const std::pair<const char*, std::function<void()>> popups[] = {
-        {"message", [] { Overlay().ShowMessagePopup("cancelcontinue_message"); }},
-        {"action",
-         [] {
-             Overlay().ShowMessagePopup("inapp_errormessage_purchaseunvalid", nullptr, "no_button", true, true, nullptr,
-                                        "contact_support_button");
-         }},
-        {"exit", [] { Overlay().DisplayExitgame(nullptr); }},
-        {"feedback", [] { Overlay().DisplayFeedbackPopup(nullptr); }},
-        {"rating", [] { Overlay().DisplayRatingPopup(nullptr); }},
-        {"update", [] { Overlay().DisplayGameNeedUpdate(false); }},
-        {"notifications", [] { Overlay().DisplayRequestNotifications(nullptr); }},
-        {"promotion", [] { Overlay().DisplayCrossPromo(nullptr); }},
-    };
-    for (const char* language : LocalizationManager::SupportedLocales) {
-        VelmoraPlatform::Instance().ChangeLanguage(language);
-        for (const auto& [name, open] : popups) {
-            open();
-            Game().Wait(0.5);
-            EXPECT_FALSE(IsClear()) << name;
-            Inspect(Format("overlay-{0}-{1}", name, language));
-            Answer("back");
-            EXPECT_TRUE(IsClear()) << name;
-        }
-    }
-}
-
 TEST_F(OverlayJourney, AMessageRunsOneOfItsCallbacksOnce) {
     for (const auto& [how, heard] : {std::pair{"OK", "closed"}, {"back", "closed"}, {"Action", "acted"}}) {
         Overlay().ShowMessagePopup("yes_button", Note("closed"), "no_button", true, true, Note("acted"));

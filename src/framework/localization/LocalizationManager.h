@@ -3,6 +3,7 @@
 #include <array>
 #include <map>
 #include <optional>
+#include <set>
 #include <span>
 #include <unordered_map>
 
@@ -54,6 +55,8 @@ public:
     std::string Format(std::string_view key, const std::vector<std::string>& argumentKeys) const;
     /// The two largest units, such as "2h 5m".
     std::string LocalizeTime(TimeSpan span, bool shortTime, bool lowPrecision) const;
+    /// Those that were asked for and shown as themselves.
+    const std::set<std::string>& MissingKeys() const { return _missingKeys; }
 
     /// Wraps the names of the elements in colour tags.
     std::string PrettyPrint(std::string text, float colorFactor = 1, float colorOffset = 0);
@@ -72,6 +75,7 @@ private:
     /// Compiled for the first text that has a reference.
     mutable std::optional<Regex> _regex;
     std::unordered_map<std::string, std::string> _localizer;
+    mutable std::set<std::string> _missingKeys;
     /// Words and their colours, in the order in which they are applied.
     std::vector<std::pair<std::string, std::string>> _substitutions;
     bool _needsInternationnalFont = false;

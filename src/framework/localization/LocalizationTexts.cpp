@@ -60,7 +60,9 @@ void ColorWord(std::string& text, const std::string& word, const std::string& he
 
 std::string LocalizationManager::GetVal(std::string_view key) const {
     const auto found = _localizer.find(Unicode::ToLower(key));
-    return found == _localizer.end() ? std::string(key) : found->second;
+    if (found != _localizer.end()) return found->second;
+    if (!_localizer.empty()) _missingKeys.emplace(key);
+    return std::string(key);
 }
 
 std::string LocalizationManager::Localize(std::string_view key) const {
