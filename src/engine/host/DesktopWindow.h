@@ -21,11 +21,11 @@ public:
     /// Runs frames at the pace that the game asks for, until it quits or the window is closed.
     void Run(Runtime& runtime);
 
-    // The steps of `Run` around `Runtime::Update`.
-    void PumpEvents(Runtime& runtime);
+    /// Draws the screen and shows it, as `Run` does in each frame.
     void Present();
 
 private:
+    void PumpEvents(Runtime& runtime);
     void Handle(const SDL_Event& event, Runtime& runtime);
     void HandleWindowEvent(int change, Runtime& runtime);
     void FitScreen();
