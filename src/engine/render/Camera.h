@@ -5,7 +5,7 @@
 #include "engine/render/MeshView.h"
 #include "engine/scene/Component.h"
 
-/// What a camera sees sinks into mist with depth, and toward the bottom of the view.
+/// What a camera sees sinks into mist with depth, with distance, and toward the bottom of the view.
 struct Mist {
     /// Gives the colour; without one, the mist has the background's.
     MaterialPtr Material;
@@ -19,6 +19,10 @@ struct Mist {
     float Band = 0;
     /// The share of the view's height that lies below the band, wholly hidden.
     float Floor = 0;
+    /// How far ahead of the camera, measured on the level, it hides everything.
+    float Horizon = 0;
+    /// The distance before the horizon across which all fades out; 0 for none.
+    float HorizonFade = 0;
 };
 
 /// An orthographic camera that looks along its node's +Z, with +X to its right.
@@ -46,5 +50,5 @@ private:
     void OnDisable() override;
 
     void AddLight(MeshView& view) const;
-    void AddMist(MeshView& view) const;
+    void AddMist(MeshView& view, float halfHeight) const;
 };

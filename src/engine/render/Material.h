@@ -28,6 +28,8 @@ struct Material {
     bool Misted = true;
     /// Added to the share of mist that its depth gives it, so that a backdrop recedes.
     float Haze = 0;
+    /// Drawn this far behind where it stands, in its own units. Seen without perspective, it keeps its place.
+    float Setback = 0;
     BlendMode Blend = BlendMode::Opaque;
     std::optional<int> RenderQueue;
     /// Drains the colour from a UI graphic.

@@ -19,6 +19,6 @@ struct MeshView {
     Vec3 TowardLight{0, 1, 0};
 
     Vec3 MistColor{};
-    /// Two shares of mist, of which the larger counts. Each weighs the height above `Origin`, the clip Y, and 1.
-    glm::mat2x3 MistRamps{0};
+    /// Three shares of mist, of which the largest counts. Each weighs the height above `Origin`, the clip Y, and 1.
+    Mat3 MistRamps{0};
 };

@@ -19,7 +19,7 @@ layout(location = 6) in vec4 colour;
 layout(location = 7) in vec4 shading;
 uniform mat4 toClip;
 uniform vec3 ambient, lightColor, towardLight;
-uniform mat2x3 mistRamps;
+uniform mat3 mistRamps;
 out vec4 texelAndMist;
 out vec4 light;
 void main() {
@@ -28,8 +28,8 @@ void main() {
     gl_Position = toClip * vec4(place, 1);
     float sun = max(dot(facing, towardLight), 0.0) * inversesqrt(max(dot(facing, facing), 1e-12));
     light = vec4(colour.rgb * shading.x * mix(vec3(1), ambient + lightColor * sun, shading.y), colour.a);
-    texelAndMist = vec4(uv, shading.z * (vec3(place.y, gl_Position.y, 1) * mistRamps));
-    texelAndMist.z += shading.w;
+    vec3 mist = shading.z * (vec3(place.y, gl_Position.y, 1) * mistRamps);
+    texelAndMist = vec4(uv, mist.x + shading.w, max(mist.y, mist.z));
 })";
 
 constexpr const char* kOpaqueShader = R"(#version 300 es
@@ -99,7 +99,8 @@ void MeshPass::Begin(const MeshView& view) {
 void MeshPass::Add(const Mesh& mesh, std::size_t submesh, const Material& material, const Mat4& toWorld,
                    const Color& tint, const Vec3* sortPoint) {
     const Mat3 axes(toWorld);
-    const Vec3 place = Vec3(toWorld[3]) - _view.Origin;
+    const Vec3 setback = _view.Axes[2] * (material.Setback * glm::length(axes[0]));
+    const Vec3 place = Vec3(toWorld[3]) + setback - _view.Origin;
 
     const Mat3 axesInClip = Mat3(_view.ToClip) * axes;
     const Vec3 centre(_view.ToClip * Vec4(place + axes * mesh.BoundsCentre(), 1));
@@ -167,7 +168,7 @@ void MeshPass::UseBlendMode(BlendMode blend) const {
     glUniform3fv(program.LightColor, 1, &_view.LightColor.x);
     glUniform3fv(program.TowardLight, 1, &_view.TowardLight.x);
     glUniform3fv(program.MistColor, 1, &_view.MistColor.x);
-    glUniformMatrix2x3fv(program.MistRamps, 1, GL_FALSE, &_view.MistRamps[0].x);
+    glUniformMatrix3fv(program.MistRamps, 1, GL_FALSE, &_view.MistRamps[0].x);
     glUniform1f(program.Cover, blend == BlendMode::Additive ? 0 : 1);
 }
 
