@@ -185,7 +185,7 @@ void FlowBuilder::ShowScreen(Clip& clip, float time, std::string_view name) cons
     clip.Show(time, ScreenNamed(name)).At(time, [&balance = *_balance, use = plan.Balance] {
         balance.SetActive(use != Balance::Hidden);
         GroupOf(balance).BlocksHits = use == Balance::OpensShop;
-        balance.FindDescendant("More")->SetActive(use == Balance::OpensShop);
+        ShowShopButton(balance, use == Balance::OpensShop);
     });
 }
 

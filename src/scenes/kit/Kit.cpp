@@ -4,6 +4,7 @@
 
 #include "scenes/kit/Motions.h"
 #include "ui/widgets/AnimButtonTexts.h"
+#include "ui/widgets/LeadingIcon.h"
 #include "ui/widgets/TextLocalizer.h"
 
 namespace Kit {
@@ -12,6 +13,8 @@ namespace {
 constexpr float kPixel = Image::kDefaultPixelSize;
 constexpr float kIconSize = 16 * kPixel;
 constexpr int kSmallestText = 30;
+/// What the plus button adds to the width of the coin counter.
+constexpr float kMoreRoom = 72;
 
 // A button's face lies above a lip, which a press pushes in.
 constexpr float kFaceSide = 3 * kPixel, kFaceTop = 2 * kPixel, kFaceBottom = 4 * kPixel, kPressDepth = 2 * kPixel;
@@ -156,14 +159,19 @@ ButtonParts PushButton(Node& parent, std::string name, const Place& place, const
     Node& face = Group(node, "Face", At::Fill(kFaceSide, kFaceBottom, kFaceSide, kFaceTop));
     const bool hasLabel = !look.Key.empty() || !look.Text.empty();
     const bool hasIcon = !look.Icon.empty();
-    if (hasIcon && hasLabel) Icon(face, look.Icon, At::Left(2 * kPixel, 0, kIconSize, kIconSize));
-    // An icon that stands alone grows with its button.
-    const float iconPixel = place.SizeDelta.y >= 2 * kIconSize ? 8 : kPixel;
-    if (hasIcon && !hasLabel) Icon(face, look.Icon, At::Fill(), iconPixel);
+    // An icon that stands alone grows with its button, and so does a label.
+    const bool isTall = place.SizeDelta.y >= 2 * kIconSize;
+    if (hasIcon && !hasLabel) Icon(face, look.Icon, At::Fill(), isTall ? 8 : kPixel);
+    const int textSize = look.TextSize > 0 ? look.TextSize : (isTall ? kTitle : kBody).Size;
     const float indent = hasIcon && hasLabel ? kIconSize + 4 * kPixel : kPixel;
     Text& label =
-        Label(face, "Label", look.Text, At::Fill(indent, 0, kPixel, 0), LabelStyleOn(look.Hue).Sized(look.TextSize));
+        Label(face, "Label", look.Text, At::Fill(indent, 0, kPixel, 0), LabelStyleOn(look.Hue).Sized(textSize));
     BindToKey(label, look.Key);
+    if (hasIcon && hasLabel) {
+        auto& icon = Icon(face, look.Icon).Owner().Add<LeadingIcon>();
+        icon.Words = label;
+        icon.Lead = kIconSize / 2 + 3 * kPixel;
+    }
 
     auto& behaviour = node.Add<ButtonBehaviour>();
     behaviour.DisabledMaterial = DisabledMaterial();
@@ -186,14 +194,20 @@ BitmapDigitDisplay& CoinCounter(Node& parent, const Place& place) {
     Button& button = TapArea(parent, "Coins", place, nullptr);
     Node& node = button.Owner();
     node.Add<ButtonBehaviour>();
-    Picture(node, "Pill", "pill", At::Fill(36, 12, 36, 12));
-    Icon(node, "icon_coin", At::Left(0, 0, kIconSize, kIconSize));
+    Node& purse = Group(node, "Purse", At::Fill(0, 0, kMoreRoom, 0));
+    Picture(purse, "Pill", "pill", At::Fill(36, 12, 0, 12));
+    Icon(purse, "icon_coin", At::Left(0, 0, kIconSize, kIconSize));
     Icon(Picture(node, "More", "button_green", At::Right(0, 0, 96, 108)).Owner(), "icon_plus", At::Centre(0, 6, 0, 0),
          4);
 
-    BitmapDigitDisplay& balance = Digits(node, "Balance", At::Fill(kIconSize, 0, 108, 0), 4, TextAlignment::Right);
+    BitmapDigitDisplay& balance = Digits(purse, "Balance", At::Fill(kIconSize - kPixel, 0, 24, 0), 4);
     button.OnClick.Subscribe(balance, [&balance] { balance.OpenCoinShop(); });
     return balance;
+}
+
+void ShowShopButton(Node& coinCounter, bool shown) {
+    coinCounter.FindDescendant("More")->SetActive(shown);
+    Put(*coinCounter.FindDescendant("Purse"), shown ? At::Fill(0, 0, kMoreRoom, 0) : At::Fill(kMoreRoom, 0, 0, 0));
 }
 
 PopupParts Popup(Node& parent, Vec2 size, std::string titleKey) {

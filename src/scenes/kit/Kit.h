@@ -86,7 +86,8 @@ struct ButtonLook {
     /// The label's localization key; or else its text, which code may replace.
     std::string Key;
     std::string Text;
-    int TextSize = 72;
+    /// 0 leaves it to the height of the button.
+    int TextSize = 0;
 };
 
 struct ButtonParts {
@@ -106,6 +107,8 @@ ButtonParts PushButton(Node& parent, std::string name, const Place& place, const
 Button& TapArea(Node& parent, std::string name, const Place& place, std::function<void()> onClick);
 /// The balance, in a button named "Coins" that opens the coin shop. 396 x 120 holds five digits.
 BitmapDigitDisplay& CoinCounter(Node& parent, const Place& place);
+/// Without its plus button, the counter closes up to the right.
+void ShowShopButton(Node& coinCounter, bool shown);
 
 // Larger parts.
 

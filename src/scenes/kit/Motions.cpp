@@ -37,8 +37,8 @@ void Bob(Node& node, Vec2 offset, float seconds) {
     Loop(node, Clip(seconds).Move(node, ThereAndBack(rest, rest + Vec3(offset, 0), seconds)));
 }
 
-void Spin(Node& node, float secondsPerTurn) {
-    Loop(node, Clip(secondsPerTurn).Rotate(node, {{0, {0, 0, 0}}, {secondsPerTurn, {0, 0, -360}}}));
+void Spin(Node& node, float secondsPerTurn, Vec3 axis) {
+    Loop(node, Clip(secondsPerTurn).Rotate(node, {{0, {0, 0, 0}}, {secondsPerTurn, axis * -360.f}}));
 }
 
 Clip& Slide(Clip& clip, Node& node, Vec2 fromOffset, Vec2 toOffset) {

@@ -15,7 +15,7 @@ void FadeIn(Node& node, float delay = 0);
 // Endless ones, each of which takes the node's animator.
 void Pulse(Node& node, float amount = 0.05f, float seconds = 1);
 void Bob(Node& node, Vec2 offset, float seconds = 1);
-void Spin(Node& node, float secondsPerTurn);
+void Spin(Node& node, float secondsPerTurn, Vec3 axis = kAxisZ);
 
 // Tracks for a state machine's clip, which last its whole length.
 /// Eases out toward a zero offset and in away from one.

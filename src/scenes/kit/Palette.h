@@ -9,6 +9,7 @@ inline const Color kInk = Rgb(0x2a1a38);
 inline const Color kNight = Rgb(0x3d2c55);
 inline const Color kDusk = Rgb(0x57437a);
 inline const Color kMist = Rgb(0xc9cdea);
+inline const Color kLilac = Rgb(0xc38af5);
 inline const Color kCream = Rgb(0xfbecc8);
 inline const Color kWood = Rgb(0x6e3a30);
 inline const Color kGold = Rgb(0xffcb2e);

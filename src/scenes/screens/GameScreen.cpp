@@ -21,7 +21,7 @@ namespace {
 Node& AddPausePopup(Node& screen) {
     Node& node = Hidden(screen, "PausePopup");
     auto& popup = node.Add<PausePopup>();
-    Dim(node);
+    Sheet(node, "Blocker", Palette::kClear);
     const auto [frame, title] = Popup(node, {792, 612});
     popup.Tile = title;
     popup.ResumeButton = PushButton(frame, "Resume", At::Top(0, 156, 636, 192),
@@ -38,7 +38,7 @@ Node& AddPausePopup(Node& screen) {
 ContinuePopup& AddContinuePopup(Node& screen) {
     Node& node = Hidden(screen, "ContinuePopup");
     auto& popup = node.Add<ContinuePopup>();
-    Dim(node);
+    Sheet(node, "Blocker", Palette::kClear);
     Node& frame = Popup(Group(node, "Raised", At::Centre(0, 96, 0, 0)), {840, 960}, "continue_popup_title").Frame;
     Pulse(Icon(frame, "icon_heart", At::Top(0, 126, 168, 168), 10).Owner(), 0.15f, 0.7f);
 
@@ -105,16 +105,38 @@ TransitionToResumeController& AddCountDown(Node& screen) {
     return controller;
 }
 
-/// The score stands above the popups' dim screen, and swells while the continue is on offer.
+/// The popups close at once, but the dim screen that they share lingers, so that no bright frame precedes the score
+/// card.
+void AddDimStates(Node& dim, const Node& pausePopup, const Node& continuePopup) {
+    constexpr float kSeconds = 0.3f;
+    const auto isNeeded = [&](const Animator&) { return pausePopup.IsActiveSelf() || continuePopup.IsActiveSelf(); };
+    const auto fade = [&group = GroupOf(dim)](float from, float to, Ease ease) {
+        return Clip(kSeconds).Animate(Curve<float>{{0, from}, {kSeconds, to, ease}},
+                                      [&group](float alpha) { group.Alpha = alpha; });
+    };
+    auto& animator = dim.Add<Animator>();
+    animator.AddState("Clear", fade(0, 0, Ease::Linear)).When(isNeeded, "Dimming");
+    animator.AddState("Dimming", fade(0, 1, Ease::OutQuad)).When(std::not_fn(isNeeded), "Clearing");
+    animator.AddState("Clearing", fade(1, 0, Ease::InQuad)).When(isNeeded, "Dimming");
+}
+
+/// The score stands above the popups' dim screen, and steps down and swells while the continue is on offer.
 void AddOverlayStates(Node& screen, GameViewScript& view) {
-    constexpr float kSeconds = 0.35f;
+    constexpr float kSeconds = 0.35f, kSettleSeconds = 0.25f;
     Node& score = *view.ScoreDisplayer;
-    const Clip playing = Clip().Scale(score, {{0, Vec3(1)}});
+    const Clip playing = Clip(kSettleSeconds).Drive([&score](float time) {
+        const float share = Eased(Ease::InQuad, time / kSettleSeconds);
+        score.SetLocalPosition(score.LocalPosition() * (1 - share));
+        score.SetLocalScale(glm::mix(score.LocalScale(), Vec3(1), share));
+    });
+    const Clip swelling = Clip(kSeconds)
+                              .Move(score, {{0, Vec3(0)}, {kSeconds, kAxisY * -126.f, Ease::OutBack}})
+                              .Scale(score, {{0, Vec3(1)}, {kSeconds, Vec3(1.5f), Ease::OutBack}});
     const std::pair<const char*, Clip> states[] = {
         {"PlayMode", playing},
         {"AnimToPlayMode", playing},
-        {"AnimPausePopup", Clip(playing).At(kSeconds, [&view] { view.AllowPausePopupClose(); })},
-        {"AnimContinuePopup", Clip(kSeconds).Scale(score, {{0, Vec3(1)}, {kSeconds, Vec3(1.25f), Ease::OutBack}})},
+        {"AnimPausePopup", Clip(kSeconds).At(kSeconds, [&view] { view.AllowPausePopupClose(); })},
+        {"AnimContinuePopup", swelling},
         {"EndGame", playing},
     };
 
@@ -135,7 +157,7 @@ void BuildGameScreen(Node& screen, GameManager& game) {
     view.GamePlay = run;
     view.ResumeSound = AddSoundEffect(screen, "countdown");
 
-    view._pauseButton = PushButton(screen, "Pause", At::TopLeft(30, 24, 144, 144), {Hue::Blue, "icon_pause"}, [&view] {
+    view._pauseButton = PushButton(screen, "Pause", At::TopLeft(30, 24, 132, 132), {Hue::Blue, "icon_pause"}, [&view] {
                             view.Pause();
                         }).Node;
     view._pauseButton->SetActive(false);
@@ -145,11 +167,14 @@ void BuildGameScreen(Node& screen, GameManager& game) {
 
     view.TutorialHandler = AddTutorialPanel(screen);
     view.transitionToResumeControl = AddCountDown(screen);
+    Image& dim = Sheet(screen, "Dim", Palette::kDim);
+    dim.AcceptsHits = false;
     view._pausePopup = AddPausePopup(screen);
     view.Continuepopup = AddContinuePopup(screen);
     view.CancelContinuePopup = AddCancelledPopup(screen);
 
-    run.ScoreText = Digits(screen, "Score", At::Top(0, 144, 600, 180), 10);
+    run.ScoreText = Digits(Group(screen, "ScorePlace", At::Top(0, 24, 396, 132)), "Score", At::Fill(), 8);
     view.ScoreDisplayer = run.ScoreText->Owner();
     AddOverlayStates(screen, view);
+    AddDimStates(dim.Owner(), *view._pausePopup, view.Continuepopup->Owner());
 }

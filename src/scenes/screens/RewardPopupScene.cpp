@@ -20,8 +20,8 @@ struct CoinPlace {
     float Size;
 };
 
-constexpr CoinPlace kCoins[] = {{{0, 0}, 230},     {{-300, 132}, 84}, {{306, 150}, 96}, {{-342, -108}, 104},
-                                {{330, -120}, 78}, {{-126, 282}, 60}, {{150, 300}, 68}};
+constexpr CoinPlace kCoins[] = {{{0, 0}, 84},      {{-312, 132}, 28}, {{318, 150}, 32}, {{-342, -108}, 35},
+                                {{330, -120}, 26}, {{-138, 294}, 20}, {{150, 306}, 23}};
 
 /// A big coin with smaller ones that burst out from behind it, all spinning.
 Reward3DController& AddCoinBurst(Node& parent) {
@@ -32,7 +32,7 @@ Reward3DController& AddCoinBurst(Node& parent) {
     Clip burst(kBurstSeconds + kStagger * std::size(kCoins));
     Clip spin = Clip(kTurnSeconds).Looping();
     for (float start = 0; const auto& [position, size] : kCoins) {
-        Node& coin = Model::AddTo(root.AddChild("Coin"), "Models/Props/Coin");
+        Node& coin = Model::AddTo(root.AddChild("Coin"), "Models/Props/Medal");
         const float end = start + kBurstSeconds;
         burst.Move(coin, {{start, Vec3(0)}, {end, Vec3(position, 0), Ease::OutBack}});
         burst.Scale(coin, {{start, Vec3(0)}, {end, Vec3(size), Ease::OutBack}});
@@ -82,8 +82,8 @@ void BuildRewardPopup(Node& overlay, GameManager& game) {
 
     Node& content = Group(overlay, "Content");
     Sheet(content, "Dim", Palette::kDim);
-    Image& rays = Icon(content, "rays", At::Centre(0, 132, 0, 0), 9);
-    rays.Color = Color(Vec3(Palette::kGold), 0.45f);
+    Image& rays = Icon(content, "rays", At::Centre(0, 132, 0, 0), 12);
+    rays.Color = Color(Vec3(Palette::kLilac), 0.8f);
     Spin(rays.Owner(), 14);
 
     popup.TitleText = Banner(content, "", At::Centre(0, 624, 840, 156));
@@ -94,7 +94,8 @@ void BuildRewardPopup(Node& overlay, GameManager& game) {
 
     Node& buttons = Group(content, "Buttons", At::Centre(0, -624, 600, 372));
     BounceIn(buttons, 0.2f);
-    PushButton(buttons, "OK", At::Top(0, 0, 540, 192), {.Key = "ok_button"}, [&popup] { popup.OKButtonclicked(); });
+    PushButton(buttons, "OK", At::Top(0, 0, 540, 192), {Hue::Green, "icon_tick", "ok_button"},
+               [&popup] { popup.OKButtonclicked(); });
     popup.DoubleButton =
         PushButton(buttons, "Double", At::Bottom(0, 0, 540, 150), {Hue::Purple, "icon_video", "reward_double_button"},
                    [&popup] { popup.DoubleButtonclicked(); })

@@ -1,9 +1,12 @@
+#include "engine/animation/Animator.h"
+#include "engine/audio/AudioSource.h"
 #include "game/GameManager.h"
 #include "game/MenuTransitionsController.h"
 #include "game/look/CharacterUIDisplayer.h"
 #include "scenes/SoundScene.h"
 #include "scenes/kit/Kit.h"
 #include "scenes/kit/Motions.h"
+#include "scenes/screens/Confetti.h"
 #include "scenes/screens/PointingHand.h"
 #include "scenes/screens/Screens.h"
 #include "ui/screens/ScoreCardScript.h"
@@ -76,15 +79,26 @@ SpotOfferBar& AddBar(Node& list, int index) {
 Node& AddScore(Node& card, ScoreCardScript& script) {
     Node& panel = Group(card, "TopPanel", At::Top(0, 0, 1080, 660));
     SlideIn(panel, {0, 300});
-    Image& rays = Icon(panel, "rays", At::Top(0, 372, 0, 0), 6);
-    rays.Color = Color(Vec3(Palette::kGold), 0.3f);
+    Image& rays = Icon(panel, "rays", At::Top(0, 372, 0, 0), 8);
+    rays.Color = Color(Vec3(Palette::kLilac), 0.55f);
     Spin(rays.Owner(), 24);
     Banner(panel, "scorecard_title", At::Top(0, 72, 600, 156));
 
     script.ScoreDisplay = Digits(panel, "Score", At::Top(0, 258, 900, 240), 15);
     script.ScoreDisplay->Owner().Add<AnimateDigits>().DigitDisplayer = script.ScoreDisplay;
-    script.ScoreSubText = Label(panel, "Best", "", At::Top(0, 522, 900, 108), kLight.In(Palette::kGold));
+    script.ScoreSubText = Label(panel, "Best", "", At::Top(0, 516, 900, 120), kTitle.In(Palette::kGold));
     return panel;
+}
+
+/// It hides itself when it is over.
+Node& AddCelebration(Node& card) {
+    constexpr float kSeconds = 2.4f;
+    Node& node = Hidden(card, "Celebration", At::Top(0, 378, 0, 0));
+    Clip cheer(kSeconds);
+    AddConfetti(node, cheer);
+    cheer.At(0, [] { SoundsManager::Instance().EndGameSound->Play(); }).Hide(kSeconds, node);
+    node.Add<Animator>().AddState("Cheer", cheer);
+    return node;
 }
 
 Node& AddBottomButtons(Node& parent, ScoreCardScript& script) {
@@ -121,5 +135,6 @@ void BuildScoreCardScreen(Node& screen, GameManager& game) {
     script.ButtomPanel = Group(card, "BottomPanel", At::Fill(0, 0, 0, 672));
     script.ButtomButtonsHolder = AddBottomButtons(*script.ButtomPanel, script);
     for (int i = 0; i < std::ssize(script.SpotOfferBars); ++i) script.SpotOfferBars[i] = AddBar(*script.ButtomPanel, i);
+    script.Celebration = AddCelebration(card);
     script.CharacterDisplayer = AddCharacterDisplayer(screen);
 }

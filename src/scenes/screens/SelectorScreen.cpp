@@ -22,15 +22,15 @@ void AddButtons(Node& holder, PimloSelectMenuController& menu, PimloSelector& se
 
     const ButtonParts buy =
         PushButton(holder, "Buy", mainAction, {.Hue = Hue::Gold}, [&menu] { menu.PurchaseSelectedCharacter(); });
-    Caption(buy.Face, "Action", "selector_buy_button", At::TopBand(6, 84, 12));
-    selector.InstaBuyPrice = Label(buy.Face, "Price", "", At::BottomBand(6, 72, 12), kBody.In(Palette::kRed));
+    Caption(buy.Face, "Action", "selector_buy_button", At::TopBand(0, 102, 12), kBody.Sized(96));
+    selector.InstaBuyPrice = Label(buy.Face, "Price", "", At::BottomBand(0, 72, 12), kBody.In(Palette::kRed));
     selector.InstaBuyButton = buy.Node;
 
     PushButton(holder, "Home", At::BottomLeft(0, 0, 192, 192), {Hue::Blue, "icon_home"},
                [&menu] { menu.GoToHomeMenu(); });
 
     const ButtonParts gacha = PushButton(holder, "Gacha", At::BottomRight(0, 0, 768, 192),
-                                         {Hue::Purple, "icon_gacha", "Gacha"}, [&menu] { menu.GotoGacha(); });
+                                         {Hue::Purple, "icon_gacha", "Gacha", "", 72}, [&menu] { menu.GotoGacha(); });
     Put(gacha.Label.Owner(), At::Fill(120, 0, 228, 0));
     selector.GachaButton = gacha.Node;
     selector.GachaPrice = Digits(gacha.Face, "Price", At::Right(12, 0, 216, 96), 4, TextAlignment::Right);

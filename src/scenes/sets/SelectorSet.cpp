@@ -1,5 +1,8 @@
+#include "engine/animation/Animator.h"
 #include "engine/scene/Templates.h"
 #include "scenes/SoundScene.h"
+#include "scenes/kit/Motions.h"
+#include "scenes/kit/Palette.h"
 #include "scenes/sets/SetPieces.h"
 #include "scenes/sets/Sets.h"
 #include "ui/screens/PimloSelector.h"
@@ -12,6 +15,9 @@ namespace {
 constexpr float kSlotSpace = 4.4f;
 constexpr float kPitch = 14;
 
+const Vec3 kBookendPlace{0, -2.4f, 15};
+constexpr float kBookendScale = 0.7f;
+
 constexpr float kDecorScale = 0.6f;
 constexpr float kDecorHaze = 0.45f;
 
@@ -21,6 +27,12 @@ constexpr std::pair<const char*, Vec3> kSkyline[] = {
     {"Jungle/Peak2", {9.5f, -4, 14}},     {"Jungle/Pillar0", {13, -3, 4}},  {"Jungle/Peak0", {16, -3.5f, 8}},
 };
 
+/// A locked character is a dark shape, which stands out against a halo.
+void AddMystery(Node& lock) {
+    MeshRenderer& halo = AddSprite(lock, "halo", {0, -0.5f, 7.5f}, 6, Palette::kGold);
+    Kit::Spin(halo.Owner(), 16);
+}
+
 void BuildSlot(Node& slot) {
     AddModel(slot, "Props/Pedestal", Vec3(0), Yaw(160));
     AddModel(slot, "Jungle/Pillar0", {0, -1.8f, 0}, Yaw(160));
@@ -28,6 +40,20 @@ void BuildSlot(Node& slot) {
     element.CharacterRoot = slot.AddChild("CharacterRoot");
     element.CharacterRoot->SetLocalRotation(Yaw(160));
     element.Lock = AddSprite(slot, "icon_lock", {0, 0.9f, -2.4f}, 1.3f).Owner();
+    AddMystery(*element.Lock);
+}
+
+/// A fire stands at either end of the row, where there is no neighbour to show.
+void AddBookends(Node& set, Node& row) {
+    Node& first = AddModel(set, "Jungle/Torch0", Vec3(0), Yaw(160));
+    Node& last = AddModel(set, "Jungle/Torch0", Vec3(0), Yaw(160));
+    for (Node* torch : {&first, &last}) torch->SetLocalScale(Vec3(kBookendScale));
+    const auto follow = [&](float) {
+        const Vec3 start = row.LocalPosition() + kBookendPlace;
+        first.SetLocalPosition(start - kAxisX * kSlotSpace);
+        last.SetLocalPosition(start + kAxisX * (kSlotSpace * static_cast<float>(row.ChildCount())));
+    };
+    set.Add<Animator>().AddState("Follow", Clip(1).Looping().Drive(follow));
 }
 
 // The selector moves the background against the carousel; in a mirror that becomes a slower drift along with it.
@@ -54,12 +80,13 @@ void BuildSelectorSet(Node& parent, PimloSelector& selector) {
     Camera& camera = AddCamera(set, {0, 0.4f, 10}, kPitch, 10.5f, Rgb(0x5a3a9c));
     camera.Mist = {.Top = -2.5f, .Depth = 9};
     AddSun(set, Rgb(0xc8b474));
-    AddSunburst(set, camera, {0, -0.6f, 21}, 17, Rgb(0xc38af5, 0.4f));
+    AddSunburst(set, camera, {0, -0.6f, 21}, 17, Color(Vec3(Palette::kLilac), 0.4f));
 
     selector.CharacterSelectRoot = set;
     selector.SelectorCamera = camera;
     selector.BGRoot = AddBackground(set);
     selector.CharactersRoot = set.AddChild("Characters");
+    AddBookends(set, *selector.CharactersRoot);
     selector.SpaceBetweenCharacters = kSlotSpace;
     selector.TickSound = AddSoundEffect(set, "tick");
 }

@@ -36,6 +36,7 @@ void ScoreCardScript::Init(int score, bool newHighScore, int highScore) {
     ScoreDisplay->SetValue(score);
     ScoreSubText->Value =
         newHighScore ? Localize("scorecard_highscore") : Format("{0} {1}", Localize("scorecard_label_best"), highScore);
+    Celebration->SetActive(newHighScore);
 
     const auto offers = std::ssize(GameManager::Instance().SpotOffersToDisplay());
     for (int i = 0; i < std::ssize(SpotOfferBars); ++i) {

@@ -20,6 +20,8 @@ public:
     Handle<Node> ButtomButtonsHolder;
     Handle<BitmapDigitDisplay> ScoreDisplay;
     Handle<Text> ScoreSubText;
+    /// Shown for a new best score.
+    Handle<Node> Celebration;
     std::array<Handle<SpotOfferBar>, 3> SpotOfferBars;
     Handle<CharacterUIDisplayer> CharacterDisplayer;
     Handle<AudioSource> CaptureScreenSrc;
