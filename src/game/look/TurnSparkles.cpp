@@ -2,12 +2,13 @@
 
 #include <utility>
 
+#include "engine/animation/Animator.h"
 #include "engine/render/ParticleSystem.h"
 #include "game/run/GamePlayScript.h"
 
 namespace {
 
-constexpr int kSparkles = 9;
+constexpr int kSparkles = 12;
 
 }  // namespace
 
@@ -18,4 +19,5 @@ void TurnSparkles::OnUpdate() {
     if (!turned || hero._playerIsDead || !hero._currentBlock) return;
     Owner().SetWorldPosition(Run->MainCharacter->WorldPosition());
     Owner().Require<ParticleSystem>().Emit(kSparkles);
+    Ripple->Play("Show");
 }

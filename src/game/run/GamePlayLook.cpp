@@ -85,6 +85,7 @@ void GamePlayScript::SwapCharacter(bool refresh) {
 
     MainCharacter = Owner().AddCopy(CharacterTemplate(selected));
     MainCharacter->SetLocalPose(_playerStartPos);
+    MainCharacter->SetLocalScale(_characterOriginalScale);
     CharacterAnimator = MainCharacter->Require<Animator>();
 
     const Node* ownBoulder = MainCharacter->Require<CharacterScript>().AlternateBoulderTemplate;

@@ -5,6 +5,7 @@
 #include "engine/scene/Node.h"
 #include "scenes/run/HeroPoses.h"
 #include "scenes/run/Particles.h"
+#include "scenes/run/Props.h"
 
 namespace {
 
@@ -67,6 +68,7 @@ bool IsFalling(const Animator& animator) {
 bool IsDoubleJumping(const Animator& animator) { return IsRising(animator) && animator.GetBool("DoubleJump"); }
 
 void AddPlayStates(Animator& animator, const Rig& rig, ParticleSystem& dust, ParticleSystem& stars) {
+    const auto impact = [star = Handle(AddImpact(stars.Owner()))] { star->Play("Show"); };
     const auto alive = [&](const char* name, const Clip& clip) -> AnimatorState& {
         return animator.AddState(name, clip).When(Is("IsSquashed"), "Pimlo_Squashed").When(Is("IsDead"), "Pimlo_Dead");
     };
@@ -77,7 +79,7 @@ void AddPlayStates(Animator& animator, const Rig& rig, ParticleSystem& dust, Par
     Clip run = rig.Motion(HeroPoses::Run, kStrideSeconds).Looping();
     run.At(0, Burst(dust, 1)).At(kStrideSeconds / 2, Burst(dust, 1));
     alive("Pimlo_Run", run).When(IsRising, "Pimlo_Jump").When(IsFalling, "Pimlo_Fall").PacedBy("RunSpeed");
-    alive("Pimlo_Land", rig.Motion(HeroPoses::Land, 0.1f).At(0, Burst(dust, 7)))
+    alive("Pimlo_Land", rig.Motion(HeroPoses::Land, 0.1f).At(0, Burst(dust, 12)))
         .When(IsRising, "Pimlo_Jump")
         .Then("Pimlo_Run");
     airborne("Pimlo_Jump", rig.Motion(HeroPoses::Jump, 0.3f).At(0, Burst(dust, 3)))
@@ -86,9 +88,12 @@ void AddPlayStates(Animator& animator, const Rig& rig, ParticleSystem& dust, Par
     airborne("Pimlo_DoubleJump", rig.Motion(HeroPoses::Somersault, 0.42f).At(0, Burst(dust, 6))).Then("Pimlo_Fall");
     airborne("Pimlo_Fall", rig.Motion(HeroPoses::Fall, 0.3f).Looping()).When(IsDoubleJumping, "Pimlo_DoubleJump");
 
-    animator.AddState("Pimlo_Dead", rig.Motion(HeroPoses::Dead, 0.7f).At(0, Burst(stars, 14)).Looping());
-    animator.AddState("Pimlo_Squashed",
-                      rig.Motion(HeroPoses::Squashed, 0.2f).At(0, Burst(dust, 16)).At(0, Burst(stars, 10)));
+    animator.AddState("Pimlo_Dead", rig.Motion(HeroPoses::Dead, 0.7f).At(0, Burst(stars, 22)).At(0, impact))
+        .Then("Pimlo_Tumble");
+    animator.AddState("Pimlo_Tumble", rig.Motion(HeroPoses::Dead, 0.7f).Looping());
+    animator.AddState(
+        "Pimlo_Squashed",
+        rig.Motion(HeroPoses::Squashed, 0.2f).At(0, Burst(dust, 16)).At(0, Burst(stars, 14)).At(0, impact));
     animator.AddState("Pimlo_Respawn", rig.Motion(HeroPoses::Respawn, 0.6f).At(0, Burst(stars, 16)));
 }
 

@@ -1,5 +1,6 @@
 #include "scenes/run/Look.h"
 
+#include "engine/animation/Animator.h"
 #include "engine/render/Camera.h"
 #include "engine/render/Light.h"
 #include "engine/render/MeshRenderer.h"
@@ -18,17 +19,20 @@ namespace {
 const Vec3 kSunAngles{52, -155, 0};
 
 constexpr float kMistDepth = 13;
-/// Behind the hero, old pillars must be lost in it before they are taken away.
-constexpr float kMistRise = 4.5f;
+constexpr float kMistRise = 2.5f;
+/// The camera stands 21 before the hero, and old track is taken away from about 42 behind it.
+constexpr float kMistHorizon = 62;
+constexpr float kMistHorizonFade = 15;
 /// The share of the view, from its bottom, out of which the track comes.
 constexpr float kMistBand = 0.1f;
 constexpr int kLavaFrames = 4;
 
 constexpr int kClouds = 16;
-constexpr float kCloudCover = 0.2f;
+constexpr float kCloudCover = 0.33f;
 constexpr float kCloudPixel = 0.16f;
 
-constexpr float kHeroShadow = 2.5f;
+constexpr float kTurnRipple = 6;
+constexpr float kHeroShadow = 2.3f;
 constexpr float kBoulderShadow = 3.6f;
 
 MaterialPtr Textured(const std::string& name) {
@@ -50,7 +54,12 @@ void AddAir(Node& root, GamePlayScript& run) {
     sun.SetLocalRotation(Euler(kSunAngles));
     run.DirectionalLight = sun.Add<Light>();
 
-    run.Cam->Mist = {.Material = run.FogMaterial, .Depth = kMistDepth, .Rise = kMistRise, .Band = kMistBand};
+    run.Cam->Mist = {.Material = run.FogMaterial,
+                     .Depth = kMistDepth,
+                     .Rise = kMistRise,
+                     .Band = kMistBand,
+                     .Horizon = kMistHorizon,
+                     .HorizonFade = kMistHorizonFade};
     root.AddChild("Mist").Add<MistFollower>().Run = run;
 }
 
@@ -65,7 +74,6 @@ void AddWeather(GamePlayScript& run) {
 void AddClouds(GamePlayScript& run) {
     const MaterialPtr material = Textured("cloud");
     material->Color.a = kCloudCover;
-    material->Misted = false;
     material->Blend = BlendMode::Alpha;
 
     Node& sky = run.Cam->Owner().AddChild("Clouds");
@@ -77,6 +85,13 @@ void AddClouds(GamePlayScript& run) {
     sky.Add<CloudDrift>();
 }
 
+void AddTurnSparkles(Node& root, GamePlayScript& run) {
+    Node& node = Particles::Sparkles(root).Owner();
+    auto& sparkles = node.Add<TurnSparkles>();
+    sparkles.Run = run;
+    sparkles.Ripple = AddRipple(node, Rgb(0xfffbd8), kTurnRipple);
+}
+
 }  // namespace
 
 void DressRun(Node& root, GamePlayScript& run) {
@@ -86,7 +101,7 @@ void DressRun(Node& root, GamePlayScript& run) {
     AddAir(root, run);
     AddWeather(run);
     AddClouds(run);
-    Particles::Sparkles(root).Owner().Add<TurnSparkles>().Run = run;
+    AddTurnSparkles(root, run);
     AddShadow(root, kHeroShadow, [&run]() -> const Node* { return run.MainCharacter; });
     AddShadow(root, kBoulderShadow, [&run]() -> const Node* { return run.BoulderTransform; });
 }

@@ -106,16 +106,27 @@ ParticleSystem& Rubble(Node& boulder) {
                          .Young = 0xa19cb5, .Old = 0xe6dfd6});
 }
 
+ParticleSystem& Splinters(Node& planks) {
+    return Add(planks, {.Name = "Splinters", .Position = {0, 2.4f, 0}, .Extents = {1.5f, 0, 1.5f}, .Rate = 9,
+                        .Lifetime = {0.6f, 0.9f}, .Size = {0.2f, 0.4f}, .Gravity = 14, .Spin = 300,
+                        .Young = 0xe0a860, .Old = 0x8a5432});
+}
+
+ParticleSystem& Bubbles(Node& whirl) {
+    return Add(whirl, {.Name = "Bubbles", .Extents = {1.3f, 0, 1.3f}, .Rate = 7, .Lifetime = {0.5f, 0.8f},
+                       .Size = {0.25f, 0.45f}, .Velocity = {0, 1.6f, 0}, .Young = 0xa09030, .Old = 0xf0e890});
+}
+
 ParticleSystem& Dust(Node& feet) {
-    return Add(feet, {.Name = "Dust", .Position = {0, 0.3f, -0.2f}, .Extents = {0.5f, 0, 0.3f},
-                      .Lifetime = {0.3f, 0.5f}, .Size = {0.35f, 0.65f}, .Velocity = {0, 1.3f, 0},
-                      .Spread = {2, 0.6f, 2}, .Spin = 120, .Young = 0xffffff, .Old = 0xf3ead8});
+    return Add(feet, {.Name = "Dust", .Position = {0, 0.3f, -0.2f}, .Extents = {1, 0, 0.6f},
+                      .Lifetime = {0.3f, 0.5f}, .Size = {0.4f, 0.75f}, .Velocity = {0, 1.6f, 0},
+                      .Spread = {4, 0.8f, 3}, .Spin = 120, .Young = 0xffffff, .Old = 0xf3ead8});
 }
 
 ParticleSystem& Sparkles(Node& source) {
-    return Add(source, {.Name = "Sparkles", .Extents = Vec3(0.4f), .Lifetime = {0.35f, 0.6f}, .Size = {0.25f, 0.5f},
-                        .Velocity = {0, 4, 0}, .Spread = Vec3(5), .Gravity = 12, .Spin = 400,
-                        .Young = 0xffffff, .Old = 0xffcb2e});
+    return Add(source, {.Name = "Sparkles", .Extents = Vec3(0.9f), .Lifetime = {0.35f, 0.6f}, .Size = {0.3f, 0.55f},
+                        .Velocity = {0, 5, 0}, .Spread = {8, 6, 8}, .Gravity = 16, .Spin = 400,
+                        .Young = 0xfff060, .Old = 0xff8a1e});
 }
 // clang-format on
 

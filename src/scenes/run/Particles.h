@@ -17,6 +17,8 @@ ParticleSystem& Blaze(Node& body);
 ParticleSystem& FireTrail(Node& fireBall);
 ParticleSystem& Sparks(Node& saw);
 ParticleSystem& Rubble(Node& boulder);
+ParticleSystem& Splinters(Node& planks);
+ParticleSystem& Bubbles(Node& whirl);
 
 // Bursts, which wait for `Emit`.
 ParticleSystem& Dust(Node& feet);

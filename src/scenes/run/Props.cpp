@@ -15,7 +15,7 @@ namespace {
 
 constexpr float kCoinTurnSeconds = 1.3f;
 constexpr float kCoinPopSeconds = 0.4f;
-constexpr int kCoinSparkles = 12;
+constexpr int kCoinSparkles = 14;
 constexpr float kCoinShadow = 1.5f;
 constexpr float kShadowStrength = 0.45f;
 constexpr float kSawTurnSeconds = 0.45f;
@@ -23,12 +23,27 @@ constexpr float kFireBallTurnSeconds = 0.4f;
 constexpr float kFireBallRadius = 0.85f;
 constexpr float kFlickerSeconds = 0.6f;
 
+const Vec3 kCameraAngles{30, -135, 0};
+const Vec3 kFacingCamera{-30, 45, 0};
+
 constexpr float kOutlineThickness = 0.11f;
+/// Keeps the outline of one part from showing in slivers through the next.
+constexpr float kOutlineSetback = 0.25f;
 constexpr uint32_t kOutlineColor = 0x2a1a38;
 
 constexpr float kWarningHeight = 7.2f;
 constexpr float kWarningBeatSeconds = 0.5f;
-const Vec3 kFacingCamera{-30, 45, 0};
+constexpr int kLaneArrows = 4;
+/// The arrows march this far apart, from the edge of the corner, just over the track.
+constexpr float kArrowPitch = 1.9f;
+const Vec3 kArrowStart{1.2f, 3.45f, 0};
+
+constexpr float kRippleSeconds = 0.3f;
+constexpr float kRippleHover = 0.25f;
+constexpr float kImpactSeconds = 0.22f;
+constexpr float kImpactSize = 7.5f;
+/// Behind the hero, as a share of the star's size.
+constexpr float kImpactSetback = 0.12f;
 
 /// The model hangs from a child, so that clips can move it while the run places its parent.
 Node& AddLook(Node& node, const std::string& prop) {
@@ -79,6 +94,16 @@ void BuildFireBall(Node& node) {
     Particles::FireTrail(raised);
 }
 
+/// Each arrow moves up to the place of the next in one beat. The first grows meanwhile, and the last shrinks.
+void AddLaneArrows(Node& warning, Clip& beat) {
+    for (int i = 0; i < kLaneArrows; ++i) {
+        Node& arrow = AddLook(warning, "FireBallArrow");
+        const Vec3 from = kArrowStart + kAxisX * (kArrowPitch * static_cast<float>(i));
+        beat.Move(arrow, {{0, from}, {beat.Length(), from + kAxisX * kArrowPitch}});
+        beat.Scale(arrow, {{0, Vec3(i > 0)}, {beat.Length(), Vec3(i + 1 < kLaneArrows)}});
+    }
+}
+
 void BuildWarning(Node& node) {
     Node& sign = AddLook(node, "FireBallWarning");
     sign.SetLocalPosition(kAxisY * kWarningHeight);
@@ -86,9 +111,26 @@ void BuildWarning(Node& node) {
     const auto faceCamera = [&node, &sign](float) {
         sign.SetLocalRotation(glm::inverse(node.LocalRotation()) * Euler(kFacingCamera));
     };
-    const Curve<Vec3> beat{
+    const Curve<Vec3> swell{
         {0, Vec3(1)}, {0.1f, Vec3(1.2f), Ease::OutQuad}, {kWarningBeatSeconds, Vec3(1), Ease::OutQuad}};
-    node.Add<Animator>().AddState("Beat", Clip(kWarningBeatSeconds).Looping().Drive(faceCamera).Scale(sign, beat));
+    Clip beat = Clip(kWarningBeatSeconds).Looping().Drive(faceCamera).Scale(sign, swell);
+    AddLaneArrows(node, beat);
+    node.Add<Animator>().AddState("Beat", beat);
+}
+
+/// A picture that is hidden but while the state "Show" of the returned animator plays `clip`.
+Animator& AddFlash(Node& node, Node& picture, const MaterialPtr& material, Clip clip) {
+    picture.Add<MeshRenderer>(Mesh::Quad(), material);
+    picture.SetActive(false);
+    auto& animator = node.Add<Animator>();
+    animator.AddState("Idle", Clip().Hide(0, picture));
+    animator.AddState("Show", clip.Show(0, picture)).Then("Idle");
+    return animator;
+}
+
+MaterialPtr Decal(const std::string& texture, const Color& colour) {
+    return std::make_shared<Material>(Material{
+        .Color = colour, .MainTexture = Texture::Load("Textures/" + texture), .Lit = false, .Blend = BlendMode::Alpha});
 }
 
 }  // namespace
@@ -127,18 +169,40 @@ void AddShadow(Node& parent, float diameter, std::function<const Node*()> caster
     shadow.Diameter = diameter;
     shadow.Spot = node.AddChild("Spot");
 
-    const Material material{.Color = {1, 1, 1, kShadowStrength},
-                            .MainTexture = Texture::Load("Textures/shadow"),
-                            .Lit = false,
-                            .Blend = BlendMode::Alpha};
     Node& disc = shadow.Spot->AddChild("Disc");
     disc.SetLocalRotation(Euler({90, 0, 0}));
-    disc.Add<MeshRenderer>(Mesh::Quad(), std::make_shared<Material>(material));
+    disc.Add<MeshRenderer>(Mesh::Quad(), Decal("shadow", {1, 1, 1, kShadowStrength}));
+}
+
+Animator& AddRipple(Node& parent, const Color& colour, float diameter) {
+    Node& node = parent.AddChild("Ripple");
+    Node& ring = node.AddChild("Ring");
+    ring.SetLocalPose(kAxisY * kRippleHover, Euler({90, 0, 0}));
+    const MaterialPtr material = Decal("ripple", colour);
+    Clip spread(kRippleSeconds);
+    spread.Scale(ring, {{0, Vec3(diameter / 3)}, {kRippleSeconds, Vec3(diameter), Ease::OutCubic}});
+    spread.Animate(Curve<float>{{0, 1}, {kRippleSeconds, 0, Ease::InQuad}},
+                   [material](float alpha) { material->Color.a = alpha; });
+    return AddFlash(node, ring, material, spread);
+}
+
+Animator& AddImpact(Node& parent) {
+    Node& node = parent.AddChild("Impact");
+    Node& star = node.AddChild("Star");
+    Clip flash(kImpactSeconds);
+    flash.Scale(star,
+                {{0, Vec3(0.7f * kImpactSize)}, {0.05f, Vec3(kImpactSize)}, {kImpactSeconds, Vec3(0), Ease::InQuad}});
+    flash.Drive(
+        [&node, &star](float) { star.SetLocalRotation(glm::inverse(node.WorldRotation()) * Euler(kCameraAngles)); });
+    const MaterialPtr material = Decal("impact", kWhite);
+    material->Setback = kImpactSetback;
+    return AddFlash(node, star, material, flash);
 }
 
 void AddOutline(Node& node) {
     auto& outline = node.Add<OutlineMesh>();
-    outline.Material = std::make_shared<Material>(Material{.Color = Rgb(kOutlineColor), .Lit = false});
+    outline.Material =
+        std::make_shared<Material>(Material{.Color = Rgb(kOutlineColor), .Lit = false, .Setback = kOutlineSetback});
     // Screens show a character at many times its size, and its outline grows with it.
     const float scale = node.WorldScale().y;
     outline.Thickness = kOutlineThickness * (scale > 0 ? scale : 1);

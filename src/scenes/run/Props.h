@@ -2,6 +2,9 @@
 
 #include <functional>
 
+#include "engine/core/Math.h"
+
+class Animator;
 class GamePlayScript;
 class Node;
 
@@ -13,6 +16,12 @@ void AddFire(Node& node);
 
 /// Lays a spot on the ground under whatever `caster` gives.
 void AddShadow(Node& parent, float diameter, std::function<const Node*()> caster);
+
+// Flashes, which play once for each `Play("Show")`.
+/// A ring that spreads over the ground.
+Animator& AddRipple(Node& parent, const Color& colour, float diameter);
+/// A star that faces the run's camera.
+Animator& AddImpact(Node& parent);
 
 /// Draws a line of ink around every model at or below the node.
 void AddOutline(Node& node);

@@ -13,6 +13,9 @@ constexpr const char* kSounds[] = {"Turn",   "Jump",     "Land",        "WalkIce
                                    "Cactus", "FireBall", "FireballHit", "BlockFalls", "BoulderFalls",
                                    "Coin",   "Continue", "Pause",       "Tuto"};
 
+/// On the track, the hero must not hide the block that it is about to reach.
+constexpr float kHeroScale = 0.9f;
+
 struct SlowZone {
     Vec3 Centre;
     float Radius;
@@ -74,6 +77,7 @@ GamePlayScript& BuildRun(Node& parent) {
     // These only mark the start; the chosen character and its boulder take their places.
     run.MainCharacter = root.AddChild("HeroStart");
     run.MainCharacter->SetLocalPosition({0, 0, kBlockLength});
+    run.MainCharacter->SetLocalScale(Vec3(kHeroScale));
     run.BoulderTransform = root.AddChild("BoulderStart");
     run.BoulderTransform->SetLocalPosition({0, 1.6f, -5});
 

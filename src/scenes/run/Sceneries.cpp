@@ -3,6 +3,7 @@
 #include "engine/render/MeshRenderer.h"
 #include "engine/render/Model.h"
 #include "engine/scene/Templates.h"
+#include "game/track/TrackGeometry.h"
 #include "scenes/run/Blocks.h"
 #include "scenes/run/Props.h"
 
@@ -24,16 +25,16 @@ constexpr SceneryArt kSceneries[] = {
     //           sky       ambient   sun       boost
     {"Jungle",  {0x2fa9a4, 0x8c98ac, 0x9c8c68, 1.15f},
                 {0x6a5f94, 0x9484a4, 0xb89058, 1.15f},
-                {0x103a58, 0x7488bc, 0x8c8c74, 1.3f}},
+                {0x103a58, 0x8090c0, 0xa09870, 1.3f}},
     {"Ice",     {0x6cabe6, 0x909cc0, 0x8c8054, 1.15f},
                 {0x8a6fc0, 0x988cbc, 0x94805c, 1.2f},
-                {0x1d2c68, 0x6c80c0, 0x748868, 1.3f}},
+                {0x1d2c68, 0x7884c0, 0x8c8c68, 1.35f}},
     {"Volcano", {0x801c28, 0xa0909c, 0x9c8870, 1.15f},
                 {0x59343c, 0xa88890, 0xb88c50, 1.15f},
                 {0x2c1236, 0x8c7cb0, 0x94786c, 1.25f}},
-    {"Desert",  {0xe38d68, 0x9c90a8, 0x8c8060, 1.15f},
+    {"Desert",  {0xf0a070, 0x9c90a8, 0x8c8060, 1.15f},
                 {0x9c4474, 0x9884a8, 0x9c8858, 1.2f},
-                {0x2b2660, 0x7478bc, 0x7c8470, 1.3f}},
+                {0x2b2660, 0x8480bc, 0x949070, 1.3f}},
 };
 // clang-format on
 
@@ -87,9 +88,9 @@ BGTemplate BuildScenery(Node& root, const SceneryArt& art, const MaterialPtr& la
     BGTemplate scenery{.PillarsTemplate = DecorVariants(folder + "Pillar", kPillarVariants, kPillarHaze),
                        .PeaksTemplate = DecorVariants(folder + "Peak", kPeakVariants, kPeakHaze),
                        .StairsTemplate = StairsTemplate(folder + "Stairs"),
-                       .SpikeTemplate = SpikesTemplate(folder + "Spikes", kSpikesTop),
-                       .SlowTemplate = BlockTemplate(folder + "Slow"),
-                       .TurnBlockTemplate = BlockTemplate(folder + "Turn"),
+                       .SpikeTemplate = FixedBlockTemplate(folder + "Spikes", kSpikesTop),
+                       .SlowTemplate = FixedBlockTemplate(folder + "Slow", kBlockHeight),
+                       .TurnBlockTemplate = FixedBlockTemplate(folder + "Turn", kBlockHeight),
                        .Torches = DecorVariants(folder + "Torch", kTorchVariants, kTorchHaze),
                        .Entrance = root.AddChild("Entrance", Decor(folder + "Entrance", 0)),
                        .Ambiences = {Ambience(art.Day), Ambience(art.Dusk), Ambience(art.Night)}};
