@@ -28,7 +28,7 @@ const Vec3 kFacingCamera{-30, 45, 0};
 
 constexpr float kOutlineThickness = 0.11f;
 /// Keeps the outline of one part from showing in slivers through the next.
-constexpr float kOutlineSetback = 0.25f;
+constexpr float kOutlineSetback = 0.55f;
 constexpr uint32_t kOutlineColor = 0x2a1a38;
 
 constexpr float kWarningHeight = 7.2f;

@@ -63,7 +63,9 @@ SpotOfferBar& AddBar(Node& list, int index) {
     const float captionWidth = (kBarWidth - 54 - kDetailRoom - kButtonRoom) / kCaptionZoom;
     bar.BarText = Label(content, "Caption", "", At::Centre(kDetailRoom / 2, 0, captionWidth, 126));
     bar.BarText->Owner().SetLocalScale(Vec3(kCaptionZoom));
-    bar.TickedImg = Icon(content, "icon_tick", At::Fill(), 9).Owner();
+    Image& tick = Icon(content, "icon_tick", At::Centre(kDetailRoom / 2, 0, 0, 0), 10);
+    tick.Color = Palette::kLime;
+    bar.TickedImg = tick.Owner();
     bar.CoinPrice = Digits(content, "Price", At::Left(-12, 0, kDetailRoom, 72), 4);
     bar.CoinPrice->EndingSprite = Sprite::Named("icon_coin");
     bar.MissionObjectiveDisplay = Digits(content, "Objective", At::Left(0, 33, kDetailRoom, 48), 3);

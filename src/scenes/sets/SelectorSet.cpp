@@ -29,7 +29,7 @@ constexpr std::pair<const char*, Vec3> kSkyline[] = {
 
 /// A locked character is a dark shape, which stands out against a halo.
 void AddMystery(Node& lock) {
-    MeshRenderer& halo = AddSprite(lock, "halo", {0, -0.5f, 7.5f}, 6, Palette::kGold);
+    MeshRenderer& halo = AddSprite(lock, "halo", {0, -0.4f, 7.5f}, 7, Palette::kGold);
     Kit::Spin(halo.Owner(), 16);
 }
 

@@ -32,9 +32,9 @@ void AddCaptions(Node& set, SharePhotoScript& photo) {
     canvas.ReferenceSize = {SharePhotoScript::kWidth, SharePhotoScript::kHeight};
     Node& column = Group(canvas.Owner(), "Column", At::Left(42, 0, 960, 1080));
     Icon(column, "logo", At::Top(0, 72, 792, 384));
-    photo.Score = Digits(column, "Score", At::Top(0, 498, 960, 300), 20);
+    photo.Score = Digits(column, "Score", At::Top(0, 660, 960, 300), 20);
     photo.Subtitle =
-        Label(column, "Subtitle", "", At::Top(0, 852, 941, 132), kLight.Sized(60).Aligned(TextAnchor::UpperCenter));
+        Label(column, "Subtitle", "", At::Top(0, 486, 941, 132), kLight.Sized(60).Aligned(TextAnchor::UpperCenter));
 }
 
 }  // namespace

@@ -1,0 +1,82 @@
+#include <algorithm>
+
+#include "game/look/BlockGuise.h"
+#include "journeys/Course.h"
+
+namespace {
+
+using enum BlockType;
+
+class TrackLookJourney : public Course {
+protected:
+    /// How many pixels change when the segment's blocks and decor are hidden.
+    int PixelsOf(const LevelSegment& segment) {
+        std::vector<Handle<Node>> objects = segment.Elements;
+        for (const LevelBlock& place : segment.Blocks) {
+            if (place.AssociatedBlock) objects.push_back(place.AssociatedBlock);
+        }
+        const Bitmap with = Game().Screenshot();
+        for (const Handle<Node>& object : objects) object->SetActive(false);
+        const Bitmap without = Game().Screenshot();
+        for (const Handle<Node>& object : objects) object->SetActive(true);
+
+        int changed = 0;
+        for (size_t i = 0; i < with.Pixels().size(); ++i) {
+            const Color32 a = with.Pixels()[i], b = without.Pixels()[i];
+            changed += std::max({std::abs(a.R - b.R), std::abs(a.G - b.G), std::abs(a.B - b.B)}) > 3;
+        }
+        return changed;
+    }
+
+    /// Plays until the hero is a step short of a corner that it has not yet been short of.
+    void RunUpToNextCorner() {
+        const int left = Run().Hero()._playerCurrentSegment;
+        const auto isThere = [&] {
+            const Vec3 ahead =
+                Run().LevelSegments[Run().HeroSegmentIndex()]->EndPosition - Run().MainCharacter->LocalPosition();
+            return Run().Hero()._playerCurrentSegment > left && ahead.x + ahead.z < 2.8f;
+        };
+        while (!isThere() && !Run().IsOver()) Game().Wait(Driver::kFrameSeconds);
+    }
+};
+
+TEST_F(TrackLookJourney, OnATallScreenOldTrackIsLostInMistBeforeItIsTakenAway) {
+    constexpr int kBlocksKeptBehind = 25;
+    Options.Width = 270;
+    Options.Height = 640;
+    LaunchAsRegular();
+    Click("Play");
+    Game().SetAutoplay(true);
+
+    int drops = 0;
+    for (int corner = 0; corner < 40; ++corner) {
+        RunUpToNextCorner();
+        int behind = 0;
+        for (int i = 0; i <= Run().HeroSegmentIndex(); ++i) behind += Run().LevelSegments[i]->Length();
+        if (behind <= kBlocksKeptBehind) continue;
+        ++drops;
+        EXPECT_EQ(PixelsOf(*Run().LevelSegments.front()), 0) << "at corner " << corner;
+    }
+    EXPECT_GT(drops, 20);
+}
+
+TEST_F(TrackLookJourney, BlocksLookAsTheirPlacesBehaveUntilTheRowIsMadeEasy) {
+    StartLateRun();
+    const PatternDef pattern(0, {fallingBlock, fallingStairs, movingBlock, empty, block});
+    LevelSegment& row = Lay(LevelSegment::GenerateNew(pattern, false, true));
+    const auto looks = [&] {
+        std::string shown;
+        for (const int index : {2, 3, 4, 6}) {
+            const auto& guise = row.Blocks[index].AssociatedBlock->Require<BlockGuise>();
+            for (const Handle<Node>& look : {guise.Plain, guise.Falling, guise.Moving}) {
+                if (look && look->IsActive()) shown += look->Name + ' ';
+            }
+        }
+        return shown;
+    };
+    EXPECT_EQ(looks(), "Falling Falling Moving Plain ");
+    Run().MakeSegmentEasy(row);
+    EXPECT_EQ(looks(), "Plain Plain Plain Plain ");
+}
+
+}  // namespace
