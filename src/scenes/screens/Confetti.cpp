@@ -24,7 +24,7 @@ void AddConfetti(Node& parent, Clip& clip) {
         scrap.Color = Rgb(kColours[i % std::size(kColours)]);
 
         const float angle = kGoldenAngle * static_cast<float>(i);
-        const float reach = std::sqrt(static_cast<float>(i + kScraps / 4) / kScraps);
+        const float reach = std::sqrt(static_cast<float>(i) / kScraps + 0.25f);
         const Vec2 thrown = Vec2(std::cos(angle), std::sin(angle)) * reach * kBurstReach;
         clip.Drive([&node = scrap.Owner(), angle, thrown, seconds](float time) {
             const float out = Eased(Ease::OutCubic, Clamp01(time / kBurstSeconds));
