@@ -77,6 +77,20 @@ TEST_F(RenderTest, MistThickensWithDepthAndTowardTheBottomOfTheView) {
     EXPECT_TRUE(Shows(At(picture, -2.5f, -3), 0x808080, 5));
 }
 
+TEST_F(RenderTest, MistThickensTowardTheHorizonAndWhatItHidesIsNotDrawn) {
+    Eye.Owner().SetLocalPose(Vec3(0), Euler({30, 0, 0}));
+    Eye.Mist = {.Material = std::make_shared<Material>(Material{.Color = kBlack}), .Horizon = 6, .HorizonFade = 4};
+    for (const float distance : {1.f, 4.f, 6.f}) AddCube({0, -0.5f, distance}, {}, 1);
+    AddCube({3, 0, 8}, {}, 1);
+
+    // On the level of the camera, a point stands half as high in the view as it is far.
+    const Bitmap picture = Shoot();
+    EXPECT_TRUE(Shows(At(picture, 0, 0.5f), 0xffffff));
+    EXPECT_TRUE(Shows(At(picture, 0, 2), 0x808080, 10));
+    EXPECT_TRUE(Shows(At(picture, 0, 3.15f), 0x000000));
+    EXPECT_EQ(Renderer::Instance().Stats().Triangles, 3 * 12);
+}
+
 TEST_F(RenderTest, DrawsEqualMeshesInOneCallAndSkipsWhatIsOutOfViewOrOnAnotherLayer) {
     for (int i = 0; i < 40; ++i) AddCube({static_cast<float>(i), 0, 0}, {.Color = Rgb(0x010101 * i)}, 1);
     AddCube({0, 3, 0}, {}).Owner().Layer = Layers::kShare;

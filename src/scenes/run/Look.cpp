@@ -75,6 +75,8 @@ void AddClouds(GamePlayScript& run) {
     const MaterialPtr material = Textured("cloud");
     material->Color.a = kCloudCover;
     material->Blend = BlendMode::Alpha;
+    // Sorted by distance among the shadows, the clouds would take several draw calls.
+    material->RenderQueue = Material::kBlendedQueue - 1;
 
     Node& sky = run.Cam->Owner().AddChild("Clouds");
     for (int i = 0; i < kClouds; ++i) {

@@ -120,6 +120,7 @@ void BuildWarning(Node& node) {
 
 /// A picture that is hidden but while the state "Show" of the returned animator plays `clip`.
 Animator& AddFlash(Node& node, Node& picture, const MaterialPtr& material, Clip clip) {
+    material->RenderQueue = Material::kBlendedQueue + 1;
     picture.Add<MeshRenderer>(Mesh::Quad(), material);
     picture.SetActive(false);
     auto& animator = node.Add<Animator>();

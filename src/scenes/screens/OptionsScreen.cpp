@@ -45,6 +45,8 @@ OnOffButton& MakeSwitch(const SettingRow& row, Handle<Text>& title) {
     auto& toggle = row.Node.Add<OnOffButton>();
     toggle.OnPanel = AddSwitchLook(row.Node, true);
     toggle.OffPanel = AddSwitchLook(row.Node, false);
+    // Next to the switch's own word, the title shares its draw call.
+    row.Title.Owner().SetSiblingIndex(row.Node.ChildCount() - 1);
     row.Node.Add<Button>().OnClick.Subscribe([] { SoundsManager::Instance().PlayClicSound(); });
     return toggle;
 }

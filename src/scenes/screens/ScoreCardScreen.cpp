@@ -68,8 +68,8 @@ SpotOfferBar& AddBar(Node& list, int index) {
     bar.TickedImg = tick.Owner();
     bar.CoinPrice = Digits(content, "Price", At::Left(-12, 0, kDetailRoom, 72), 4);
     bar.CoinPrice->EndingSprite = Sprite::Named("icon_coin");
-    bar.MissionObjectiveDisplay = Digits(content, "Objective", At::Left(0, 33, kDetailRoom, 48), 3);
-    bar.MissionTimerHolder = Group(content, "Timer", At::Left(0, -33, kDetailRoom, 48));
+    bar.MissionObjectiveDisplay = Digits(content, "Objective", At::Left(-18, 33, kDetailRoom, 48), 3);
+    bar.MissionTimerHolder = Group(content, "Timer", At::Left(-18, -33, kDetailRoom, 48));
     bar.MissionTimeDisplay = Digits(*bar.MissionTimerHolder, "Time", At::Fill(), 3);
     bar.CharacterDisplayHolder = Group(content, "Character", At::BottomLeft(kDetailRoom / 2, 12, 0, 0));
 

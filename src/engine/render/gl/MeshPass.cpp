@@ -72,6 +72,14 @@ void PointAttribute(GLuint attribute, GLint floats, GLsizei stride, std::size_t 
     glVertexAttribPointer(attribute, floats, GL_FLOAT, GL_FALSE, stride, BufferOffset(offset));
 }
 
+/// Whether one of the view's ramps hides the whole of a box, given by its centre and its three half edges.
+bool IsLostInMist(const MeshView& view, Vec3 centre, const Mat3& halfEdges) {
+    const auto mistAt = [&](Vec4 place) { return Vec3(place.y, (view.ToClip * place).y, place.w) * view.MistRamps; };
+    Vec3 thinnest = mistAt({centre, 1});
+    for (int edge = 0; edge < 3; ++edge) thinnest -= glm::abs(mistAt({halfEdges[edge], 0}));
+    return glm::any(glm::greaterThanEqual(thinnest, Vec3(1)));
+}
+
 }  // namespace
 
 MeshPass::Program::Program(const GlDevice& device, const char* fragmentSource)
@@ -102,11 +110,16 @@ void MeshPass::Add(const Mesh& mesh, std::size_t submesh, const Material& materi
     const Vec3 setback = _view.Axes[2] * (material.Setback * glm::length(axes[0]));
     const Vec3 place = Vec3(toWorld[3]) + setback - _view.Origin;
 
-    const Mat3 axesInClip = Mat3(_view.ToClip) * axes;
-    const Vec3 centre(_view.ToClip * Vec4(place + axes * mesh.BoundsCentre(), 1));
+    const Vec3 middle = place + axes * mesh.BoundsCentre();
+    Mat3 halfEdges = axes;
     Vec3 reach(1);
-    for (int axis = 0; axis < 3; ++axis) reach += glm::abs(axesInClip[axis]) * mesh.BoundsExtents()[axis];
+    for (int axis = 0; axis < 3; ++axis) {
+        halfEdges[axis] *= mesh.BoundsExtents()[axis];
+        reach += glm::abs(Mat3(_view.ToClip) * halfEdges[axis]);
+    }
+    const Vec3 centre(_view.ToClip * Vec4(middle, 1));
     if (!glm::all(glm::lessThanEqual(glm::abs(centre), reach))) return;
+    if (material.Misted && IsLostInMist(_view, middle, halfEdges)) return;
 
     if (!mesh._gpu.Layout.Exists()) Upload(mesh);
     const Texture& texture = _device.Prepare(material.MainTexture.get());
