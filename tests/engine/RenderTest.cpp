@@ -80,15 +80,15 @@ TEST_F(RenderTest, MistThickensWithDepthAndTowardTheBottomOfTheView) {
 TEST_F(RenderTest, MistThickensTowardTheHorizonAndWhatItHidesIsNotDrawn) {
     Eye.Owner().SetLocalPose(Vec3(0), Euler({30, 0, 0}));
     Eye.Mist = {.Material = std::make_shared<Material>(Material{.Color = kBlack}), .Horizon = 6, .HorizonFade = 4};
-    for (const float distance : {1.f, 4.f, 6.f}) AddCube({0, -0.5f, distance}, {}, 1);
+    AddCube({0, -0.5f, 0}, {}).Owner().SetLocalScale({2, 1, 18});
     AddCube({3, 0, 8}, {}, 1);
 
     // On the level of the camera, a point stands half as high in the view as it is far.
     const Bitmap picture = Shoot();
     EXPECT_TRUE(Shows(At(picture, 0, 0.5f), 0xffffff));
     EXPECT_TRUE(Shows(At(picture, 0, 2), 0x808080, 10));
-    EXPECT_TRUE(Shows(At(picture, 0, 3.15f), 0x000000));
-    EXPECT_EQ(Renderer::Instance().Stats().Triangles, 3 * 12);
+    EXPECT_TRUE(Shows(At(picture, 0, 3.5f), 0x000000));
+    EXPECT_EQ(Renderer::Instance().Stats().Triangles, 12);
 }
 
 TEST_F(RenderTest, DrawsEqualMeshesInOneCallAndSkipsWhatIsOutOfViewOrOnAnotherLayer) {

@@ -14,12 +14,12 @@ namespace {
 
 constexpr float kNarrowestAspect = 9.f / 16;
 /// So far below zero that the other ramps decide, even between the corners of a large triangle.
-constexpr float kNoMist = -1000;
+const Vec3 kNoMist{0, 0, -1000};
 
 /// A point stands higher in the view by its height and by its distance, so those two give the third.
 Vec3 HorizonRamp(const Mist& mist, Vec3 viewUp, float halfHeight) {
     const float risePerDistance = glm::length(Vec2(viewUp.x, viewUp.z));
-    if (mist.HorizonFade <= 0 || risePerDistance == 0) return {0, 0, kNoMist};
+    if (mist.HorizonFade <= 0 || risePerDistance == 0) return kNoMist;
     const Vec2 distance = Vec2(-viewUp.y, halfHeight) / risePerDistance;
     return Vec3(distance, mist.HorizonFade - mist.Horizon) / mist.HorizonFade;
 }
@@ -59,7 +59,7 @@ void Camera::AddMist(MeshView& view, float halfHeight) const {
     view.MistColor = Mist.Material ? Mist.Material->Color : Background;
     const Vec3 byDepth = Mist.Depth > 0 ? Vec3(-1, Mist.Rise, Mist.Top - view.Origin.y) / Mist.Depth : Vec3(0);
     const float bandInClipSpace = 2 * Mist.Band;
-    const Vec3 byBand = Mist.Band > 0 ? Vec3(0, -1, bandInClipSpace + 2 * Mist.Floor - 1) / bandInClipSpace : Vec3(0);
+    const Vec3 byBand = Mist.Band > 0 ? Vec3(0, -1, bandInClipSpace + 2 * Mist.Floor - 1) / bandInClipSpace : kNoMist;
     view.MistRamps = {byDepth, byBand, HorizonRamp(Mist, view.Axes[1], halfHeight)};
 }
 

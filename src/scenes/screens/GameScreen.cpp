@@ -166,9 +166,9 @@ void BuildGameScreen(Node& screen, GameManager& game) {
     view.FPSDisplay->SetActive(false);
 
     view.TutorialHandler = AddTutorialPanel(screen);
-    view.transitionToResumeControl = AddCountDown(screen);
     Image& dim = Sheet(screen, "Dim", Palette::kDim);
     dim.AcceptsHits = false;
+    view.transitionToResumeControl = AddCountDown(screen);
     view._pausePopup = AddPausePopup(screen);
     view.Continuepopup = AddContinuePopup(screen);
     view.CancelContinuePopup = AddCancelledPopup(screen);
