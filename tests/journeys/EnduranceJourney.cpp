@@ -65,9 +65,9 @@ protected:
         EXPECT_LT(after.Nodes, before.Nodes * 1.15);
         EXPECT_LT(after.Tweens, before.Tweens + 20);
         EXPECT_LT(after.Textures, before.Textures + Soak::Count(60, 10));
-        // The software renderer keeps its textures and meshes on the heap.
+        // A short warm-up has not seen every model yet, and the software renderer keeps them on the heap.
         constexpr double kMegabytesPerModel = 1.0 / 32;
-        const double loaded = kMegabytesPerModel * (after.Textures - before.Textures);
+        const double loaded = Soak::IsOn() ? 0 : kMegabytesPerModel * (after.Textures - before.Textures);
         EXPECT_LT(after.HeapMegabytes, before.HeapMegabytes + loaded + 2);
     }
 
