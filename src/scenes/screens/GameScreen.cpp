@@ -76,9 +76,10 @@ ContinueCancelledPopup& AddCancelledPopup(Node& screen) {
 TransitionToResumeController& AddCountDown(Node& screen) {
     constexpr int kCounts = 3;
     constexpr float kBeat = 0.5f;
-    Node& node = Group(screen, "CountDown", At::Centre(0, -480, 300, 360));
+    // Over the track that is behind the hero: the player must see what comes next.
+    Node& node = Group(screen, "CountDown", At::Top(0, 330, 240, 240));
     auto& controller = node.Add<TransitionToResumeController>();
-    BitmapDigitDisplay& number = Digits(node, "Number", At::Fill(), 20);
+    BitmapDigitDisplay& number = Digits(node, "Number", At::Fill(), 16);
     Node& shown = number.Owner();
     shown.SetActive(false);
     AudioSource& tick = AddSoundEffect(node, "countdown");
