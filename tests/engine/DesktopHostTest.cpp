@@ -1,4 +1,7 @@
+#include <SDL.h>
+
 #include "engine/host/DesktopHost.h"
+#include "engine/host/DesktopKeys.h"
 #include "support/EngineTest.h"
 
 namespace {
@@ -26,6 +29,42 @@ TEST_F(DesktopHostTest, OpensOnlyWebAndMailAddresses) {
     for (const std::string& url : allowed) host.OpenUrl(url);
     for (const char* url : {"", "http", "file:///etc/passwd", "--help", " https://a.invalid"}) host.OpenUrl(url);
     EXPECT_EQ(host.Opened, allowed);
+}
+
+TEST(DesktopKeysTest, OnlyTheGamesOwnKeysReachIt) {
+    using Type = InputEvent::Type;
+    const auto press = [](SDL_Keycode sym, Uint16 mod = KMOD_NONE, Uint32 type = SDL_KEYDOWN, Uint8 repeat = 0) {
+        SDL_KeyboardEvent event{};
+        event.type = type;
+        event.repeat = repeat;
+        event.keysym.sym = sym;
+        event.keysym.mod = mod;
+        return GameKeyEvent(event);
+    };
+    const struct {
+        std::optional<InputEvent> Event;
+        std::optional<std::tuple<Type, Key, bool>> Meaning;
+    } cases[] = {
+        {press(SDLK_SPACE), {{Type::KeyDown, Key::Other, false}}},
+        {press(SDLK_SPACE, KMOD_LSHIFT), {{Type::KeyDown, Key::Other, true}}},
+        {press(SDLK_ESCAPE, KMOD_NONE, SDL_KEYUP), {{Type::KeyUp, Key::Escape, false}}},
+        {press(SDLK_BACKSPACE, KMOD_NONE, SDL_KEYDOWN, 1), {{Type::KeyRepeat, Key::Backspace, false}}},
+        {press(SDLK_v, KMOD_LCTRL), {{Type::KeyDown, Key::Paste, false}}},
+        {press(SDLK_INSERT, KMOD_RSHIFT), {{Type::KeyDown, Key::Paste, true}}},
+        // The desktop's: Alt+Tab begins with Alt alone, and its Tab must not be a tap either.
+        {press(SDLK_LALT), std::nullopt},
+        {press(SDLK_TAB, KMOD_LALT), std::nullopt},
+        {press(SDLK_LSHIFT, KMOD_LSHIFT), std::nullopt},
+        {press(SDLK_CAPSLOCK), std::nullopt},
+        {press(SDLK_c, KMOD_RCTRL), std::nullopt},
+        {press(SDLK_d, KMOD_LGUI), std::nullopt},
+    };
+    for (const auto& [event, meaning] : cases) {
+        ASSERT_EQ(event.has_value(), meaning.has_value());
+        if (event) {
+            EXPECT_EQ(std::tuple(event->Kind, event->Key, event->Shift), *meaning);
+        }
+    }
 }
 
 }  // namespace

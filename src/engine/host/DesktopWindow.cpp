@@ -7,6 +7,7 @@
 #include <SDL.h>
 
 #include "engine/Runtime.h"
+#include "engine/host/DesktopKeys.h"
 #include "engine/input/Input.h"
 #include "engine/render/Renderer.h"
 #include "engine/render/Screen.h"
@@ -19,28 +20,6 @@ using Type = InputEvent::Type;
 constexpr float kWidestAspect = 3.f / 4;
 constexpr int kSmallestWidth = 270, kSmallestHeight = 480;
 constexpr int kDefaultFrameRate = 60;
-
-constexpr std::pair<SDL_Keycode, Key> kKeys[] = {
-    {SDLK_ESCAPE, Key::Escape},  {SDLK_AC_BACK, Key::Escape}, {SDLK_RETURN, Key::Enter},
-    {SDLK_KP_ENTER, Key::Enter}, {SDLK_TAB, Key::Tab},        {SDLK_BACKSPACE, Key::Backspace},
-    {SDLK_DELETE, Key::Delete},  {SDLK_LEFT, Key::Left},      {SDLK_RIGHT, Key::Right},
-    {SDLK_UP, Key::Up},          {SDLK_DOWN, Key::Down},      {SDLK_HOME, Key::Home},
-    {SDLK_END, Key::End},
-};
-
-Key KeyOf(const SDL_Keysym& key) {
-    if ((key.sym == SDLK_v && key.mod & KMOD_CTRL) || (key.sym == SDLK_INSERT && key.mod & KMOD_SHIFT))
-        return Key::Paste;
-    const auto* known = std::ranges::find(kKeys, key.sym, &std::pair<SDL_Keycode, Key>::first);
-    return known == std::end(kKeys) ? Key::Other : known->second;
-}
-
-InputEvent KeyEvent(const SDL_KeyboardEvent& key) {
-    const Type down = key.repeat ? Type::KeyRepeat : Type::KeyDown;
-    return {.Kind = key.type == SDL_KEYUP ? Type::KeyUp : down,
-            .Key = KeyOf(key.keysym),
-            .Shift = (key.keysym.mod & KMOD_SHIFT) != 0};
-}
 
 }  // namespace
 
@@ -110,7 +89,9 @@ void DesktopWindow::Handle(const SDL_Event& event, Runtime& runtime) {
         case SDL_MOUSEMOTION: input.Post({Type::PointerMove, ToScreen(event.motion.x, event.motion.y)}); break;
         case SDL_MOUSEWHEEL: input.Post({Type::Wheel, {event.wheel.preciseX, event.wheel.preciseY}}); break;
         case SDL_KEYDOWN:
-        case SDL_KEYUP: input.Post(KeyEvent(event.key)); break;
+        case SDL_KEYUP:
+            if (const auto key = GameKeyEvent(event.key)) input.Post(*key);
+            break;
         case SDL_TEXTINPUT: input.Post({.Kind = Type::Text, .Text = event.text.text}); break;
         default: break;
     }
