@@ -151,6 +151,20 @@ TEST_F(RunFlow, TheBackKeyAtHomeAsksBeforeQuitting) {
     EXPECT_TRUE(Game().HasQuit());
 }
 
+TEST_F(RunFlow, TheBackKeyLeavesThePartnersGiftAloneAndDoesNotAskToQuitOverIt) {
+    Options.Device.Model = "Nerio X2";
+    LaunchAsRegular([](VelmoraGameSaveContainer& save) { save.GameSave->CompletedGames = 5; });
+    LoseAndGoHome();
+    AwaitPanel("NerioGiftPopup");
+    Game().Back();
+    Game().Wait(1.1);
+    EXPECT_EQ(State().Panels, std::vector<std::string>{"NerioGiftPopup"});
+
+    Click("Close");
+    Game().Back();
+    AwaitPanel("ExitgamePopup");
+}
+
 TEST_F(RunFlow, EveryLaunchRemovesTheAdsAgain) {
     LaunchAsRegular();
     const float once = GameManager::GetCurrentSave().PlayerValue;
