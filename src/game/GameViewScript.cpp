@@ -127,6 +127,11 @@ void GameViewScript::EndGame(const std::any&) {
     GameManager::Instance().ShowScoreCard(false);
 }
 
+void GameViewScript::HoldForRewardPopup() {
+    PauseIfPlaying();
+    transitionToResumeControl->Hold();
+}
+
 void GameViewScript::HideUIForRewardPopup() {
     for (Node* popup : {&Continuepopup->Owner(), _pausePopup.Get()}) {
         if (popup->IsActiveSelf()) _popupUnderReward = popup;
@@ -135,6 +140,7 @@ void GameViewScript::HideUIForRewardPopup() {
 }
 
 void GameViewScript::ShowUIAfterRewardPopup() {
+    if (transitionToResumeControl->Release()) ResumeSound->Play();
     Node* popup = std::exchange(_popupUnderReward, nullptr);
     if (!popup) return;
     popup->SetActive(true);

@@ -47,6 +47,8 @@ public:
     void PrepareEndGame(bool promptContinue);
     void EndGame(const std::any& = {});
 
+    /// Neither play nor a count-down goes on under a reward.
+    void HoldForRewardPopup();
     void HideUIForRewardPopup();
     void ShowUIAfterRewardPopup();
 

@@ -8,8 +8,14 @@ public:
     void StartCountDown();
     /// An animation event.
     void EndOfCountDown();
+    /// Puts a count-down under way out of sight, until `Release` starts it again from the top.
+    void Hold();
+    /// Whether a count-down was held.
+    bool Release();
+    /// Held or not.
     bool IsCounting() const { return _counting; }
 
 private:
     bool _counting = false;
+    bool _held = false;
 };

@@ -87,6 +87,41 @@ TEST_F(RunFlow, ContinuesForCoinsOnceForADoubleTapAndForFreeAfterEveryDeath) {
     EXPECT_EQ(State().Coins, offer.Coins - 20);
 }
 
+// As when the order of a coin pack is confirmed just as the player goes on.
+TEST_F(RunFlow, ARewardDuringTheCountDownHoldsTheRunUntilItCloses) {
+    const std::function<void()> countDowns[] = {
+        // Paused, and resumed.
+        [&] {
+            Game().Back();
+            Game().Wait(1);
+            Game().Back();
+        },
+        // Fallen, and continued.
+        [&] { Click("ContinueFree"); },
+    };
+    LaunchAsRegular();
+    for (const auto& countDown : countDowns) {
+        Play();
+        countDown();
+        Game().Wait(0.5);
+        const Vec3 held = Hero();
+        GameManager::Instance().GiveCoinReward(1000, "thanks_for_purchase", 1, "", false);
+        Game().Wait(5);
+        EXPECT_EQ(Hero(), held);
+        EXPECT_EQ(Inspect("reward-in-count-down").Panels, std::vector<std::string>{"RewardPopup"});
+
+        Game().Back();
+        Game().Wait(1);
+        EXPECT_EQ(Hero(), held) << "the count-down starts again from the top";
+        EXPECT_TRUE(Inspect("count-down-again").Panels.empty());
+        Game().Wait(1.5);
+        EXPECT_NE(Hero(), held);
+        Click("Decline");
+        Click("Home");
+        AwaitScreen("HomeScreen");
+    }
+}
+
 TEST_F(RunFlow, AContinueWithTooFewCoinsOpensTheShopOverTheScoreCard) {
     LaunchAsRegular([](VelmoraGameSaveContainer& save) { save.CurrencyAmount = 5; });
     Play();
@@ -149,6 +184,20 @@ TEST_F(RunFlow, TheBackKeyAtHomeAsksBeforeQuitting) {
     EXPECT_FALSE(Game().HasQuit());
     Click("Yes");
     EXPECT_TRUE(Game().HasQuit());
+}
+
+TEST_F(RunFlow, TheBackKeyLeavesThePartnersGiftAloneAndDoesNotAskToQuitOverIt) {
+    Options.Device.Model = "Nerio X2";
+    LaunchAsRegular([](VelmoraGameSaveContainer& save) { save.GameSave->CompletedGames = 5; });
+    LoseAndGoHome();
+    AwaitPanel("NerioGiftPopup");
+    Game().Back();
+    Game().Wait(1.1);
+    EXPECT_EQ(State().Panels, std::vector<std::string>{"NerioGiftPopup"});
+
+    Click("Close");
+    Game().Back();
+    AwaitPanel("ExitgamePopup");
 }
 
 TEST_F(RunFlow, EveryLaunchRemovesTheAdsAgain) {

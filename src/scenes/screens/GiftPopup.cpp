@@ -1,4 +1,5 @@
 #include "engine/animation/Animator.h"
+#include "engine/input/BackKeyCatcher.h"
 #include "game/GameManager.h"
 #include "game/look/CharacterUIDisplayer.h"
 #include "scenes/kit/Kit.h"
@@ -27,6 +28,8 @@ void AddGuest(Node& picture, const char* id, float side) {
 void BuildGiftPopup(Node& overlay, GameManager& game) {
     auto& popup = overlay.Add<NerioGiftPopup>();
     game.NerioGiftPopup = overlay;
+    // It takes no back key, and the home screen beneath must not hear one either.
+    overlay.Add<BackKeyCatcher>();
     Dim(overlay);
     Node& frame = Popup(overlay, {936, 1116}, "gift_popup_title").Frame;
     CloseButton(frame, [&popup] { popup.Close(); });

@@ -21,7 +21,7 @@ void RewardPopup::Init(const std::string& titleKey, int amount, int /*stars*/, c
     _InScoreCard = ScoreCardController->Owner().IsActive();
     _InSelector = PimloSelectorController->Owner().IsActive();
     // An order that is confirmed late rewards in the middle of a run, which must not go on unseen.
-    if (_InGameView) GameViewController->PauseIfPlaying();
+    if (_InGameView) GameViewController->HoldForRewardPopup();
     IsClosable = false;
     _amount = amount;
     _adSpace = doubleAdSpace;
