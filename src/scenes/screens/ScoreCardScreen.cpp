@@ -1,3 +1,5 @@
+#include <algorithm>
+
 #include "engine/animation/Animator.h"
 #include "engine/audio/AudioSource.h"
 #include "game/GameManager.h"
@@ -18,10 +20,16 @@ using namespace Kit;
 namespace {
 
 constexpr float kBarWidth = 984, kBarHeight = 264, kBarPitch = 276;
+/// The bars share the room between the score and the bottom buttons.
+constexpr float kBarsRoom = 852;
 /// A bar's button stands at its right end, and all else to the left of that.
 constexpr float kButtonRoom = 234;
 /// At its left end stands a hero, a price, or a mission's count and time.
-constexpr float kDetailRoom = 192;
+constexpr float kDetailRoom = 232;
+/// Two screen pixels to each of a digit's at 540 x 960, so that a mission's digits read and every stroke is as thick.
+constexpr float kMissionPixel = 4;
+/// A mission's time, the wider of its two rows, needs this much more room on the left.
+constexpr float kMissionIndent = -16;
 /// A bar sets its caption in size 55, which this brings to the size of the other texts.
 constexpr float kCaptionZoom = 72.f / 55;
 
@@ -47,8 +55,27 @@ void AddOfferButton(SpotOfferBar& bar, int index) {
     bar.BarButtonBehavior = behaviour;
 }
 
+Place BarPlace(int index, int shown) {
+    const float top = (kBarsRoom - kBarHeight - kBarPitch * static_cast<float>(shown - 1)) / 2;
+    return At::Top(0, top + kBarPitch * static_cast<float>(index), kBarWidth, kBarHeight);
+}
+
+/// The card offers one to three bars. However many there are, they stand together in the middle of their room,
+/// so that a single one does not leave the lower half of the card empty.
+void CentreBars(Node& panel, const std::array<Handle<SpotOfferBar>, 3>& bars) {
+    const auto follow = [&bars](float) {
+        const int shown =
+            static_cast<int>(std::ranges::count_if(bars, [](const auto& bar) { return bar->Owner().IsActiveSelf(); }));
+        int index = 0;
+        for (const Handle<SpotOfferBar>& bar : bars) {
+            if (bar->Owner().IsActiveSelf()) Put(bar->Owner(), BarPlace(index++, shown));
+        }
+    };
+    panel.Add<Animator>().AddState("Centre", Clip(1).Looping().Drive(follow));
+}
+
 SpotOfferBar& AddBar(Node& list, int index) {
-    Node& node = Group(list, "Bar", At::Top(0, static_cast<float>(index) * kBarPitch, kBarWidth, kBarHeight));
+    Node& node = Group(list, "Bar", BarPlace(index, 3));
     auto& bar = node.Add<SpotOfferBar>();
     Node& items = Picture(node, "Items", "panel", At::Fill()).Owner();
     bar.ItemsHolder = items;
@@ -68,9 +95,10 @@ SpotOfferBar& AddBar(Node& list, int index) {
     bar.TickedImg = tick.Owner();
     bar.CoinPrice = Digits(content, "Price", At::Left(-12, 0, kDetailRoom, 72), 4);
     bar.CoinPrice->EndingSprite = Sprite::Named("icon_coin");
-    bar.MissionObjectiveDisplay = Digits(content, "Objective", At::Left(-18, 33, kDetailRoom, 48), 3);
-    bar.MissionTimerHolder = Group(content, "Timer", At::Left(-18, -33, kDetailRoom, 48));
-    bar.MissionTimeDisplay = Digits(*bar.MissionTimerHolder, "Time", At::Fill(), 3);
+    bar.MissionObjectiveDisplay =
+        Digits(content, "Objective", At::Left(kMissionIndent, 38, kDetailRoom, 60), kMissionPixel);
+    bar.MissionTimerHolder = Group(content, "Timer", At::Left(kMissionIndent, -38, kDetailRoom, 60));
+    bar.MissionTimeDisplay = Digits(*bar.MissionTimerHolder, "Time", At::Fill(), kMissionPixel);
     bar.CharacterDisplayHolder = Group(content, "Character", At::BottomLeft(kDetailRoom / 2, 12, 0, 0));
 
     AddOfferButton(bar, index);
@@ -137,6 +165,7 @@ void BuildScoreCardScreen(Node& screen, GameManager& game) {
     script.ButtomPanel = Group(card, "BottomPanel", At::Fill(0, 0, 0, 672));
     script.ButtomButtonsHolder = AddBottomButtons(*script.ButtomPanel, script);
     for (int i = 0; i < std::ssize(script.SpotOfferBars); ++i) script.SpotOfferBars[i] = AddBar(*script.ButtomPanel, i);
+    CentreBars(*script.ButtomPanel, script.SpotOfferBars);
     script.Celebration = AddCelebration(card);
     script.CharacterDisplayer = AddCharacterDisplayer(screen);
 }

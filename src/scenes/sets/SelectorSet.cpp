@@ -18,6 +18,10 @@ constexpr float kPitch = 14;
 const Vec3 kBookendPlace{0, -2.4f, 15};
 constexpr float kBookendScale = 0.7f;
 
+const Vec3 kFrontLightPlace{0, 1.2f, -2};
+constexpr float kFrontLightWidth = 4.5f;
+const Color kFrontLight{Vec3(Palette::kMist), 0.4f};
+
 constexpr float kDecorScale = 0.6f;
 constexpr float kDecorHaze = 0.45f;
 
@@ -27,10 +31,13 @@ constexpr std::pair<const char*, Vec3> kSkyline[] = {
     {"Jungle/Peak2", {9.5f, -4, 14}},     {"Jungle/Pillar0", {13, -3, 4}},  {"Jungle/Peak0", {16, -3.5f, 8}},
 };
 
-/// A locked character is a dark shape, which stands out against a halo.
+/// A locked character is a dark shape, which stands out against a halo. A pale light falls on it from the front,
+/// so that its shape and its face still read.
 void AddMystery(Node& lock) {
     MeshRenderer& halo = AddSprite(lock, "halo", {0, -0.4f, 7.5f}, 7, Palette::kGold);
     Kit::Spin(halo.Owner(), 16);
+    MeshRenderer& light = AddSprite(lock, "glow", kFrontLightPlace, kFrontLightWidth, kFrontLight);
+    for (const MaterialPtr& material : light.Materials) material->Blend = BlendMode::Additive;
 }
 
 void BuildSlot(Node& slot) {
