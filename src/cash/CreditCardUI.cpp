@@ -73,8 +73,8 @@ void CreditCardUI::_Awake() {
 
 RectTransform& CreditCardUI::content() const { return *scrollRect->Content; }
 
+// Orders still out in the browser are kept: one that was paid there must be queried on the return.
 void CreditCardUI::Show(const NetWork::Commodity& commodity) {
-    _browserOrders.clear();
     _commodity = commodity;
     backShowUI = "DepositInfoUI";
     Owner().SetActive(true);

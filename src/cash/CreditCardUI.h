@@ -61,6 +61,7 @@ private:
     NetWork::Commodity _commodity;
     /// The screen to which closing returns, if any.
     std::string backShowUI;
-    /// Those whose page has gone to the device's browser: several, when the player confirms again before it is up.
+    /// Those whose page has gone to the device's browser, until the return: several, when the player confirms again or
+    /// reopens the form before it.
     std::vector<Charge::Order> _browserOrders;
 };
