@@ -73,8 +73,8 @@ void CreditCardUI::_Awake() {
 
 RectTransform& CreditCardUI::content() const { return *scrollRect->Content; }
 
+// Orders still out in the browser are kept: one that was paid there must be queried on the return.
 void CreditCardUI::Show(const NetWork::Commodity& commodity) {
-    _browserOrders.clear();
     _commodity = commodity;
     backShowUI = "DepositInfoUI";
     Owner().SetActive(true);
@@ -158,7 +158,9 @@ void CreditCardUI::OnConfirm_PayC() {
 
 void CreditCardUI::LaunchCharge_PayC(const Charge::Launch& launch) {
     const auto request = std::make_shared<LaunchCreditCardRequest>(
-        [self = Handle(this), launch](const std::string& text) { self->OnLaunchReply(launch, text); });
+        [self = Handle(this), launch, visit = Visit()](const std::string& text) {
+            self->OnLaunchReply(launch, text, visit);
+        });
     request->SetWaitName(kWaitName);
     launch.AddParamsTo(*request);
     AddCardTo(*request);
@@ -181,7 +183,7 @@ void CreditCardUI::AddCardTo(PayCenterRequest& request) const {
     request.AddParam("white_list", "");
 }
 
-void CreditCardUI::OnLaunchReply(const Charge::Launch& launch, const std::string& text) {
+void CreditCardUI::OnLaunchReply(const Charge::Launch& launch, const std::string& text, unsigned visit) {
     const auto reply = PayCenterResponse::ToObjectOrFailure<LaunchCreditCardResponse>(text);
     if (reply.IsFailed()) {
         Charge::LogRefused(kLogPrefix, reply);
@@ -189,22 +191,28 @@ void CreditCardUI::OnLaunchReply(const Charge::Launch& launch, const std::string
         ConfirmCommit_PayC({reply.data ? reply.data->order_no : "", launch.Commodity});
     } else {
         Charge::LogAccepted(kLogPrefix, *reply.data);
-        OnSelectChargeStep_PayC(launch, *reply.data);
+        OnSelectChargeStep_PayC(launch, *reply.data, visit);
     }
 }
 
-void CreditCardUI::OnSelectChargeStep_PayC(const Charge::Launch& launch, const LaunchCreditCardResponse::Data& reply) {
+void CreditCardUI::OnSelectChargeStep_PayC(const Charge::Launch& launch, const LaunchCreditCardResponse::Data& reply,
+                                           unsigned visit) {
+    const Charge::Order order{reply.order_no, launch.Commodity};
     if (reply.step == Step::kWaitForm) {
         Charge::ShowFailed();
         FunctionDefine::Instance()->OnChargeFailed(launch.Commodity);
     } else if (reply.step == Step::kWebView) {
         WebViewParams checkout = launch.CheckoutFor(reply);
+        WebViewCanvas& canvas = *WebViewCanvas::Instance();
+        if (!OpenSince(visit)) return canvas.ConfirmUnseen(launch.Commodity, std::move(checkout));
         checkout.javascripts = reply.HelperToJavaScript();
-        WebViewCanvas::Instance()->Show(launch.Commodity, std::move(checkout));
+        canvas.Show(launch.Commodity, std::move(checkout));
     } else if (reply.step == Step::kComplete) {
-        ConfirmCommit_PayC({reply.order_no, launch.Commodity});
+        ConfirmCommit_PayC(order);
     } else if (reply.step == Step::kBrowser && Charge::MayOpen(reply.url)) {
-        _browserOrders.push_back({reply.order_no, launch.Commodity});
+        // Nobody waits for the page any more, so the order is asked about at once, as the return would have.
+        if (!OpenSince(visit)) return ConfirmCommit_PayC(order);
+        _browserOrders.push_back(order);
         Host::Instance().OpenUrl(reply.url);
     }
 }

@@ -45,9 +45,10 @@ private:
     void OnConfirm_PayC();
     void LaunchCharge_PayC(const Charge::Launch& launch);
     void AddCardTo(NetWorkPayC::PayCenterRequest& request) const;
-    void OnLaunchReply(const Charge::Launch& launch, const std::string& text);
-    void OnSelectChargeStep_PayC(const Charge::Launch& launch,
-                                 const NetWorkPayC::LaunchCreditCardResponse::Data& reply);
+    void OnLaunchReply(const Charge::Launch& launch, const std::string& text, unsigned visit);
+    /// A page opens only over the form from which the player launched it.
+    void OnSelectChargeStep_PayC(const Charge::Launch& launch, const NetWorkPayC::LaunchCreditCardResponse::Data& reply,
+                                 unsigned visit);
     void ConfirmCommit_PayC(const Charge::Order& order);
     void ConfirmResult_PayC(const Charge::Order& order, const NetWorkPayC::QueryOrderResponse& answer);
 
@@ -61,6 +62,7 @@ private:
     NetWork::Commodity _commodity;
     /// The screen to which closing returns, if any.
     std::string backShowUI;
-    /// Those whose page has gone to the device's browser: several, when the player confirms again before it is up.
+    /// Those whose page has gone to the device's browser, until the return: several, when the player confirms again or
+    /// reopens the form before it.
     std::vector<Charge::Order> _browserOrders;
 };

@@ -69,14 +69,14 @@ void DepositInfoUI::OnCharge(std::string_view channel_key) {
 
 template <class Request, class Reply>
 void DepositInfoUI::LaunchCharge_PayC(const Charge::Launch& launch, const char* logPrefix, Commit commit) {
-    const auto onReply = [self = Handle(this), launch, logPrefix, commit](const std::string& text) {
+    const auto onReply = [self = Handle(this), launch, logPrefix, commit, visit = Visit()](const std::string& text) {
         const auto reply = PayCenterResponse::ToObjectOrFailure<Reply>(text);
         if (reply.IsFailed()) {
             Charge::ShowFailed();
             return Charge::LogRefused(logPrefix, reply);
         }
         Charge::LogAccepted(logPrefix, *reply.data);
-        self->TakeStep_PayC(launch, *reply.data, commit);
+        self->TakeStep_PayC(launch, *reply.data, commit, visit);
     };
     const auto request = std::make_shared<Request>(onReply);
     request->SetWaitName(kWaitName);
@@ -94,9 +94,10 @@ void DepositInfoUI::LaunchCashAppCharge_PayC(const Charge::Launch& launch) {
                                                                    &DepositInfoUI::ConfirmCommitCashAppCharge_PayC);
 }
 
-void DepositInfoUI::TakeStep_PayC(const Charge::Launch& launch, const LaunchData& reply, Commit commit) {
+void DepositInfoUI::TakeStep_PayC(const Charge::Launch& launch, const LaunchData& reply, Commit commit,
+                                  unsigned visit) {
     if (reply.step == Step::kWebView) {
-        WebViewCanvas::Instance()->Show(launch.Commodity, launch.CheckoutFor(reply));
+        OpenCheckout(launch, launch.CheckoutFor(reply), visit);
     } else if (reply.step == Step::kComplete) {
         std::invoke(commit, this, Charge::Order{reply.order_no, launch.Commodity});
     } else {
@@ -117,12 +118,14 @@ void DepositInfoUI::ConfirmResult_PayC(const Charge::Order& order, const Answer&
 void DepositInfoUI::OnCharge_BS(const Charge::Launch& launch) {
     const auto request = std::make_shared<NetWork::ChargeCreateRequest>(
         launch.chargeData.method, launch.chargeData.name, launch.Commodity.id,
-        [self = Handle(this), launch](const NetWork::Response& reply) { self->OnChargeCreated_BS(launch, reply); });
+        [self = Handle(this), launch, visit = Visit()](const NetWork::Response& reply) {
+            self->OnChargeCreated_BS(launch, reply, visit);
+        });
     request->SetWaitName(kWaitName);
     request->Post();
 }
 
-void DepositInfoUI::OnChargeCreated_BS(const Charge::Launch& launch, const NetWork::Response& reply) {
+void DepositInfoUI::OnChargeCreated_BS(const Charge::Launch& launch, const NetWork::Response& reply, unsigned visit) {
     const auto* charge = reply.DataOf<NetWork::ChargeCreateResponse>();
     if (!charge || charge->IsInRisk()) return Charge::ShowFailed();
 
@@ -133,5 +136,11 @@ void DepositInfoUI::OnChargeCreated_BS(const Charge::Launch& launch, const NetWo
         .url = charge->url,
         .sub_string = charge->monitor.sub_string,
     };
-    WebViewCanvas::Instance()->Show(launch.Commodity, std::move(checkout));
+    OpenCheckout(launch, std::move(checkout), visit);
+}
+
+void DepositInfoUI::OpenCheckout(const Charge::Launch& launch, WebViewParams checkout, unsigned visit) const {
+    WebViewCanvas& canvas = *WebViewCanvas::Instance();
+    OpenSince(visit) ? canvas.Show(launch.Commodity, std::move(checkout))
+                     : canvas.ConfirmUnseen(launch.Commodity, std::move(checkout));
 }

@@ -59,13 +59,16 @@ private:
     // What they share at the payment centre.
     template <class Request, class Reply>
     void LaunchCharge_PayC(const Charge::Launch& launch, const char* logPrefix, Commit commit);
-    void TakeStep_PayC(const Charge::Launch& launch, const NetWorkPayC::LaunchData& reply, Commit commit);
+    void TakeStep_PayC(const Charge::Launch& launch, const NetWorkPayC::LaunchData& reply, Commit commit,
+                       unsigned visit);
     void ConfirmCommit_PayC(const Charge::Order& order, Judge judge);
     void ConfirmResult_PayC(const Charge::Order& order, const Answer& answer);
 
     // And at the cash API.
     void OnCharge_BS(const Charge::Launch& launch);
-    void OnChargeCreated_BS(const Charge::Launch& launch, const NetWork::Response& reply);
+    void OnChargeCreated_BS(const Charge::Launch& launch, const NetWork::Response& reply, unsigned visit);
+    /// A launch's page opens only over the screen from which the player launched it.
+    void OpenCheckout(const Charge::Launch& launch, WebViewParams checkout, unsigned visit) const;
 
     Handle<Text> text_amount;
     NetWork::Commodity _commodity;

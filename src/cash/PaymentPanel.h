@@ -25,8 +25,16 @@ protected:
         return button;
     }
 
+    /// Changes each time the panel closes, so that a late reply can tell whether the player has left since its request.
+    unsigned Visit() const { return _closings; }
+    /// Open all along since `Visit` gave `visit`.
+    bool OpenSince(unsigned visit) const { return IsLive() && _closings == visit; }
+
     void OnEnable() override { ++OpenCount(); }
-    void OnDisable() override { --OpenCount(); }
+    void OnDisable() override {
+        --OpenCount();
+        ++_closings;
+    }
 
 private:
     struct Shared {
@@ -34,4 +42,6 @@ private:
     };
 
     static int& OpenCount() { return Services::Get<Shared>().OpenCount; }
+
+    unsigned _closings = 0;
 };

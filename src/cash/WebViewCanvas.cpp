@@ -5,6 +5,7 @@
 #include "cash/FunctionDefine.h"
 #include "cash/net/ChargeResponses.h"
 #include "cash/net/Requests.h"
+#include "cash/util/DebugLog.h"
 #include "engine/host/Host.h"
 #include "engine/text/Unicode.h"
 #include "engine/ui/InputField.h"
@@ -65,6 +66,14 @@ void WebViewCanvas::Show(const NetWork::Commodity& commodity, WebViewParams para
     inEditor ? ShowInEditor() : ShowOnDevice();
 }
 
+void WebViewCanvas::ConfirmUnseen(const NetWork::Commodity& commodity, WebViewParams params) {
+    if (!Charge::MayOpen(params.url)) return;
+    DebugLog::Log("The player left before the checkout opened");
+    // Not the current checkout: one that the player opened meanwhile goes on undisturbed.
+    SendConfirmation(std::make_shared<Checkout>(Checkout{commodity, std::move(params)}), PayStatus::ClosedByPlayer, "",
+                     "");
+}
+
 void WebViewCanvas::OnUpdate() {
     if (!intervalTime->IsNextTime() || !webView) return;
     const std::string address = webView->Address();
@@ -79,14 +88,19 @@ void WebViewCanvas::OnClose(bool destroyWebView) {
 
 void WebViewCanvas::ConfirmCommit(PayStatus pay_status, const std::string& end_url, const std::string& url_params) {
     if (!_checkout || CheckedURL()) return;
-    _checkout->buyStatus = BuyStatus::Confirming;
-    if (FunctionDefine::Instance()->isPayCenter) {
-        ConfirmCommit_PayC(_checkout, pay_status);
-    } else {
-        ConfirmCommit_BS(_checkout, pay_status, end_url, url_params);
-    }
+    SendConfirmation(_checkout, pay_status, end_url, url_params);
     if (webView) webView->Hide();
     Owner().SetActive(false);
+}
+
+void WebViewCanvas::SendConfirmation(const CheckoutPtr& checkout, PayStatus pay_status, const std::string& end_url,
+                                     const std::string& url_params) {
+    checkout->buyStatus = BuyStatus::Confirming;
+    if (FunctionDefine::Instance()->isPayCenter) {
+        ConfirmCommit_PayC(checkout, pay_status);
+    } else {
+        ConfirmCommit_BS(checkout, pay_status, end_url, url_params);
+    }
 }
 
 void WebViewCanvas::ConfirmCommit_PayC(const CheckoutPtr& checkout, PayStatus pay_status) {

@@ -24,6 +24,9 @@ public:
     }
 
     void Show(const NetWork::Commodity& commodity, WebViewParams params);
+    /// For a launch answered after the player left the screen that launched it: no page over whatever is up now, but
+    /// the order is confirmed as though its page had been closed at once, so that a payment made anyway still counts.
+    void ConfirmUnseen(const NetWork::Commodity& commodity, WebViewParams params);
     /// Confirms the order unless that has been done, so that a payment made in the page still counts.
     void OnClose(bool destroyWebView);
     /// The confirmation has been sent.
@@ -69,6 +72,8 @@ private:
 
     // The confirmation.
     void ConfirmCommit(PayStatus pay_status, const std::string& end_url, const std::string& url_params);
+    void SendConfirmation(const CheckoutPtr& checkout, PayStatus pay_status, const std::string& end_url,
+                          const std::string& url_params);
     void ConfirmCommit_PayC(const CheckoutPtr& checkout, PayStatus pay_status);
     void ConfirmResult_PayC(const CheckoutPtr& checkout, const NetWorkPayC::QueryOrderResponse& answer);
     void ConfirmCommit_BS(const CheckoutPtr& checkout, PayStatus pay_status, const std::string& end_url,

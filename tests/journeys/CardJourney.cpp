@@ -153,6 +153,27 @@ TEST_F(CardJourney, ConfirmingAgainBeforeTheBrowserIsUpLosesNeitherOrder) {
     EXPECT_EQ(CoinsGained(), kCheapCoins);
 }
 
+TEST_F(CardJourney, ReopeningTheFormBeforeTheReturnForgetsNoOrderInTheBrowser) {
+    Site.Payments.SetPlan({.Step = "browser"});
+    FillInCard();
+    Pay();
+    Click("_OnClose_");
+    FillInCard();
+    Pay();
+    Click("_OnClose_");
+    Click("credit_card");
+    ASSERT_EQ(Urls.size(), 2u);
+    EXPECT_TRUE(Queries().empty());
+
+    Site.Orders.Settle(Site.Orders.All().at(0).Number, OrderStatus::Paid);
+    LeaveAndReturn();
+    AwaitRequests(PayCenter::kQueryPath, 2);
+    Settle();
+    LeaveAndReturn();
+    EXPECT_EQ(Queries().size(), 2u);
+    EXPECT_EQ(std::tuple(CoinsGained(), Failures), std::tuple(kCheapCoins, 1));
+}
+
 TEST_F(CardJourney, TheBrowserIsGivenNothingButTheWeb) {
     const char* reply = R"({"status":1,"data":{"step":"browser","order_no":"1","url":"mailto:x@pimlo.invalid"}})";
     Site.Http.Script(PayCenter::kCardPath, Fault::Answer(200, reply));

@@ -180,6 +180,51 @@ TEST_F(CheckoutJourney, APageLeftByAnUnansweredQueryDoesNotConfirmTheNextOrder) 
     EXPECT_EQ(CoinsGained(), kCheapCoins);
 }
 
+TEST_F(CheckoutJourney, ALaunchAnsweredOnceThePlayerHasLeftForARunOpensNoPageButAPaidOrderStillCredits) {
+    const auto payByCard = [&] {
+        FillInCard();
+        Click("OnConfirm");
+    };
+    struct Departure {
+        const char* LaunchPath;
+        const char* Step;
+        std::function<void()> Launch;
+        std::vector<const char*> Leave;
+        /// Of the query that follows, as a closed page's or a return's.
+        const char* PayStatus;
+    };
+    const Departure departures[] = {
+        {PayCenter::kPaypalPath, "webview", [&] { Click("paypal"); }, {"OnClose", "Close"}, "0"},
+        {PayCenter::kCardPath, "webview", payByCard, {"_OnClose_", "OnClose", "Close"}, "0"},
+        {PayCenter::kCardPath, "browser", payByCard, {"_OnClose_", "OnClose", "Close"}, ""},
+    };
+    for (const Departure& departure : departures) {
+        SCOPED_TRACE(departure.Step + (" " + std::string(departure.LaunchPath)));
+        Start();
+        Site.Payments.SetPlan({.Step = departure.Step});
+        Site.Http.Script(departure.LaunchPath, Fault::Hold());
+        OpenPack();
+        departure.Launch();
+        AwaitRequests(departure.LaunchPath);
+        for (const char* button : departure.Leave) Click(button);
+        Click("Play");
+        AwaitScreen("GameScreen");
+
+        const size_t queried = Queries().size();
+        Site.Orders.Settle(Site.Orders.All().back().Number, Sandbox::OrderStatus::Paid);
+        Site.Http.Release();
+        AwaitRequests(PayCenter::kQueryPath, queried + 1);
+        Settle();
+        Inspect("checkout-late");
+        EXPECT_EQ(Panels(), "");
+        EXPECT_FALSE(WebView::AnyOpen() || State().Run.Paused);
+        EXPECT_TRUE(Site.Http.Requests(Checkout::kPagePath).empty() && Urls.empty());
+        ASSERT_EQ(Queries().size(), queried + 1);
+        EXPECT_EQ(Queries().back().Field("pay_status"), departure.PayStatus);
+        EXPECT_EQ(CoinsGained(), kCheapCoins);
+    }
+}
+
 TEST_F(CheckoutJourney, ACardsScriptRunsInThePageAndNoSecretIsLoggedOrStored) {
     Options.PrintsLog = true;
     testing::internal::CaptureStderr();
