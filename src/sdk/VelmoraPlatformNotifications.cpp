@@ -28,10 +28,13 @@ Timing TimingOf(const LocalNotificationModel& notification) {
 void VelmoraPlatform::AddNotification(const std::string& id, DateTime dueDate, const std::string& body,
                                       const std::string& title) {
     if (id.empty()) return Debug::LogError("You have to specify an id for a notification");
+    // The record counts days from today's date, so whole days of time to wait would put a due date that falls at an
+    // earlier hour than now a day too soon, and one tomorrow at such an hour in the past.
+    const long days = std::lround((dueDate.Date() - DateTime::Today()).TotalDays());
     AddNotification({.Id = id,
                      .Title = title,
                      .BodyMessage = body,
-                     .NumberOfDaysBeforeNotif = static_cast<int>(std::floor((dueDate - DateTime::Now()).TotalDays())),
+                     .NumberOfDaysBeforeNotif = static_cast<int>(days),
                      .timeOfNotification = Format("{0}:{1}", dueDate.Hour(), dueDate.Minute())});
 }
 

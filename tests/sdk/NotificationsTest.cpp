@@ -40,9 +40,12 @@ TEST_F(NotificationsTest, PendingOnesAreNumberedPastOnesDroppedAndUnreadableOnes
 TEST_F(NotificationsTest, ADueDateIsStoredAsDaysAndATimeOfDay) {
     Sdk().AddNotification("", DateTime::Now(), "body", "title");
     EXPECT_EQ(TakeLogged("You have to specify an id for a notification"), 1);
+    // At noon, a date at an earlier hour lies a whole day further on than whole days of waiting tell.
     Sdk().AddNotification("gift", DateTime(2026, 1, 4, 9, 5), "body", "title");
     EXPECT_EQ(ToJson(Registry().GameLocalNotifications),
-              R"([{"id":"gift","title":"title","bodyMessage":"body","numberOfDays":2,"time":"9:5"}])");
+              R"([{"id":"gift","title":"title","bodyMessage":"body","numberOfDays":3,"time":"9:5"}])");
+    EXPECT_EQ(Registry().GameLocalNotifications->at(0).GetSecondsBeforeNotif(),
+              std::llround((DateTime(2026, 1, 4, 9, 5) - DateTime::Now()).TotalSeconds()));
 
     Sdk().AddNotification(At("gift", 5, "1:00"));
     Sdk().AddNotification(At("other", 5, "1:00"));
@@ -50,6 +53,12 @@ TEST_F(NotificationsTest, ADueDateIsStoredAsDaysAndATimeOfDay) {
     Relaunch();
     EXPECT_THAT(*Registry().GameLocalNotifications, ElementsAre(Named("other")));
     EXPECT_EQ(Registry().NotificationsIdsCache->size(), 4u) << "removing does not register again";
+}
+
+TEST_F(NotificationsTest, OneDueTomorrowAtAnEarlierHourIsNotTakenForPast) {
+    Sdk().AddNotification("tomorrow", DateTime::Today().AddDays(1).AddHours(9), "body", "title");
+    ASSERT_THAT(*Registry().GameLocalNotifications, ElementsAre(Named("tomorrow")));
+    EXPECT_EQ(Registry().GameLocalNotifications->at(0).GetSecondsBeforeNotif(), 21 * 3600);
 }
 
 TEST_F(NotificationsTest, TheSwitchSurvivesALaunch) {
