@@ -14,12 +14,15 @@ using namespace Kit;
 
 namespace {
 
+/// The plate keeps its top just under the pedestal, and stops short enough of the buttons at 9:16 to read as apart.
+constexpr float kPlateY = -558, kPlateHeight = 216;
+
 void AddNameplate(Node& result, PimloGacha& gacha) {
-    Node& plate = Group(result, "Nameplate", At::Centre(0, -570, 780, 240));
+    Node& plate = Group(result, "Nameplate", At::Centre(0, kPlateY, 780, kPlateHeight));
     BounceIn(plate);
     Picture(plate, "Plate", "panel_dark", At::Fill());
-    gacha.CatName = Label(plate, "Name", "", At::TopBand(12, 144, 36), kTitle.Sized(120));
-    gacha.CatOwned = Label(plate, "Owned", "", At::BottomBand(24, 78, 36), kLight.In(Palette::kGold));
+    gacha.CatName = Label(plate, "Name", "", At::TopBand(6, 138, 36), kTitle.Sized(120));
+    gacha.CatOwned = Label(plate, "Owned", "", At::BottomBand(18, 72, 36), kLight.In(Palette::kGold));
 }
 
 void AddButtons(Node& result, PimloGacha& gacha) {

@@ -11,6 +11,8 @@ using namespace Kit;
 namespace {
 
 constexpr int kPictureWidth = 720, kPictureHeight = 432;
+/// Room for three lines of body between the picture and the button, as German and Italian need.
+constexpr float kFrameHeight = 1212, kBodyTop = 630, kBodyBottom = 294;
 
 /// The model is loaded only when the popup shows, which for most players is never.
 void AddGuest(Node& picture, const char* id, float side) {
@@ -31,7 +33,7 @@ void BuildGiftPopup(Node& overlay, GameManager& game) {
     // It takes no back key, and the home screen beneath must not hear one either.
     overlay.Add<BackKeyCatcher>();
     Dim(overlay);
-    Node& frame = Popup(overlay, {936, 1116}, "gift_popup_title").Frame;
+    Node& frame = Popup(overlay, {936, kFrameHeight}, "gift_popup_title").Frame;
     CloseButton(frame, [&popup] { popup.Close(); });
 
     Node& border =
@@ -43,7 +45,7 @@ void BuildGiftPopup(Node& overlay, GameManager& game) {
     AddGuest(border, GameManager::kGiftCharacters[0], -1);
     AddGuest(border, GameManager::kGiftCharacters[1], 1);
 
-    Caption(frame, "Body", "gift_popup_body", At::Fill(72, 264, 72, 612));
+    Caption(frame, "Body", "gift_popup_body", At::Fill(72, kBodyBottom, 72, kBodyTop));
     PushButton(frame, "OK", At::Bottom(0, 72, 648, 180), {Hue::Green, "icon_cat", "gift_popup_button"},
                [&popup] { popup.GoToSelector(); });
 }

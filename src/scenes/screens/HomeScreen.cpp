@@ -13,6 +13,10 @@ using namespace Kit;
 
 namespace {
 
+constexpr float kSideButton = 192, kSideMargin = 42;
+/// Narrow enough that, swollen by its pulse, it still stands clear of the buttons at either side.
+constexpr float kInvitationWidth = 516;
+
 Node& AddReplayPrompt(Node& screen, HomeMenuController& home) {
     Node& prompt = Hidden(screen, "TutoPopup");
     Dim(prompt);
@@ -37,15 +41,16 @@ void BuildHomeScreen(Node& screen, GameManager& game) {
     home.FakeTitleTextLoadingScreen = menus.LoadingMenu->FakeTitle;
 
     // It only looks like a button: a tap anywhere plays.
-    Node& invitation = Picture(screen, "Invitation", "button_green", At::Bottom(0, 66, 552, 192)).Owner();
+    Node& invitation =
+        Picture(screen, "Invitation", "button_green", At::Bottom(0, 66, kInvitationWidth, kSideButton)).Owner();
     Pulse(invitation, 0.04f, 1.1f);
     const Text& words =
         Caption(invitation, "TapToPlay", "home_tap_to_play", At::Fill(30, 30, 30, 12), kLight.Sized(84));
     home.TapToPlayText = words.Owner().Require<TextLocalizer>();
 
-    PushButton(screen, "Characters", At::BottomLeft(42, 66, 192, 192), {Hue::Purple, "icon_cat"},
-               [&menus] { menus.GoToSelectCat(); });
-    PushButton(screen, "Options", At::BottomRight(42, 66, 192, 192), {Hue::Blue, "icon_gear"},
+    PushButton(screen, "Characters", At::BottomLeft(kSideMargin, 66, kSideButton, kSideButton),
+               {Hue::Purple, "icon_cat"}, [&menus] { menus.GoToSelectCat(); });
+    PushButton(screen, "Options", At::BottomRight(kSideMargin, 66, kSideButton, kSideButton), {Hue::Blue, "icon_gear"},
                [&menus] { menus.GoToOptionsMenu(true); });
     Label(screen, "Version", "", At::Bottom(0, 6, 360, 54), kLight.Sized(36)).Owner().Add<VersionIndicator>();
 
