@@ -216,9 +216,14 @@ TEST_F(RunFlow, AStrangeSaveAndAConfigurationWithNoOffersStillPlay) {
         progress.SelectedCharacter = "Boulder_Default";
         progress.MissionStart = progress.LastPeriodicGift = DateTime(9999, 12, 31);
         progress.LastPeriodicGiftIndex = 1000;
+        progress.DisabledAds = false;
+        save.PlayerValue = 0;
         LocalRegistryManager::Config().Offers.clear();
         LocalRegistryManager::SaveLocalRegistry();
     });
+    // Ads go all the same, but no price was paid for them.
+    EXPECT_TRUE(GameManager::AreAdsDisabled());
+    EXPECT_EQ(GameManager::GetCurrentSave().PlayerValue, 0);
     for (int run = 0; run < 2; ++run) LoseAndGoHome();
 }
 
