@@ -35,8 +35,6 @@ public:
     void ShowPauseButton() { SetPauseButtonShown(true); }
     void HidePauseButton() { SetPauseButtonShown(false); }
     void Pause();
-    /// Only in normal play, with the hero alive and running.
-    void PauseIfPlaying();
     void Unpause() { ShowPauseButton(); }
     void AnimTransitionToResume(bool continueFromPause);
     void ResumeGame();
@@ -72,6 +70,8 @@ private:
     void OnApplicationPause(bool paused) override;
 
     void StartAGame();
+    /// Only in normal play, with the hero alive and running.
+    void PauseIfPlaying();
     void SetPauseButtonShown(bool shown);
     static void OnPromptCancelContinueClosed(ContinueCancelledPopup& sender);
     static void BannerDisplayed(bool displayed);

@@ -12,7 +12,7 @@ public:
     void Hold();
     /// Whether a count-down was held.
     bool Release();
-    /// Held or not.
+    /// Also while held.
     bool IsCounting() const { return _counting; }
 
 private:
