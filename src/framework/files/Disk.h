@@ -1,5 +1,8 @@
 #pragma once
 
+#include <optional>
+#include <string>
+
 #include "engine/core/Bytes.h"
 
 /// Whole files by path. Whatever fails throws std::system_error, with the path in its message.
@@ -13,5 +16,10 @@ void Write(const std::string& path, ByteView bytes);
 void Copy(const std::string& from, const std::string& to);
 void Move(const std::string& from, const std::string& to);
 void Remove(const std::string& path);
+
+/// Moves a file that can't be read out of the way as "name.unreadableN.ext", N one above the highest in use, and
+/// removes the oldest such copies beyond `keep`, so that a launch loop on a bad file can't fill the disk. Gives the
+/// new path, or nothing when there was no file.
+std::optional<std::string> SetAside(const std::string& path, int keep = 3);
 
 }  // namespace Disk

@@ -26,15 +26,8 @@ std::shared_ptr<VelmoraGameSaveContainer> Read(const SaveFile& file) {
 
 /// A file that can't be read may be sound all the same, under another pass phrase for one.
 void SetAside(const SaveFile& file) {
-    const std::string path = file.Path();
-    if (!Disk::Exists(path)) return;
-    const auto numbered = [&](int number) {
-        return std::string(path).insert(path.rfind('.'), Format(".unreadable{0}", number));
-    };
-    int number = 1;
-    while (Disk::Exists(numbered(number))) ++number;
-    Disk::Move(path, numbered(number));
-    Debug::LogWarning("A save that cannot be read was kept as " + numbered(number));
+    if (const auto kept = Disk::SetAside(file.Path()))
+        Debug::LogWarning("A save that cannot be read was kept as " + *kept);
 }
 
 }  // namespace
