@@ -89,13 +89,16 @@ void VelmoraPlatform::RegisterLocalNotifications() {
 void VelmoraPlatform::ScheduleNotification(int notificationID, LocalNotificationModel& notification,
                                            std::set<int>& listOfIds) {
     listOfIds.insert(notificationID);
+    if (notification.Title.empty()) notification.Title = "game_name";
+    // The stored record keeps its keys, so that the next registration speaks the language then in force.
+    LocalNotificationModel shown = notification;
     // The texts come from the configuration, and one that can't be expanded must not hold up the launch.
     Debug::Guard([&] {
-        notification.Title = Localize(notification.Title.empty() ? "game_name" : notification.Title);
-        notification.BodyMessage = Localize(notification.BodyMessage);
+        shown.Title = Localize(shown.Title);
+        shown.BodyMessage = Localize(shown.BodyMessage);
     });
     if (VelmoraSaveManager::Instance().GameSaveContainer().EnabledNotifications) {
-        NativeFeaturesManager::Instance().ScheduleLocalNotif(notificationID, notification);
+        NativeFeaturesManager::Instance().ScheduleLocalNotif(notificationID, shown);
     }
 }
 
