@@ -163,6 +163,22 @@ TEST_F(OverlayJourney, ThePromotionTakesItsPicturesShapeAndIsRecorded) {
     EXPECT_EQ(TakeHeard(), "FalseFalseTrueFalse");
 }
 
+TEST_F(OverlayJourney, AnUnchangedPromotionKeepsItsPictureAndCallbackAndANewLinkIsTaken) {
+    const auto note = [&](bool shown) { Heard += ToText(shown); };
+    LoadPromotion(345, 690);
+    EXPECT_TRUE(Overlay().DisplayCrossPromo(note));
+    Overlay().InitCrossPromo("promo.png", "https://other-game.invalid/");
+    EXPECT_TRUE(Overlay().IsCrossPromoAvailible());
+    Answer("Close");
+    EXPECT_EQ(TakeHeard(), "True");
+
+    Overlay().InitCrossPromo("promo.png", "https://third-game.invalid/");
+    Game().Wait(0.1);
+    EXPECT_TRUE(Overlay().DisplayCrossPromo(note));
+    Answer("Browse");
+    EXPECT_THAT(Urls, ElementsAre("https://third-game.invalid/"));
+}
+
 TEST_F(OverlayJourney, ARestoreEndsWhenItsMessageIsClosedAlsoWhenItFailed) {
     const auto note = [&](const std::shared_ptr<Offer>& offer) { Heard += offer ? offer->Id.Value() : "end"; };
     for (const Platform platform : {Platform::Android, Platform::Editor}) {
