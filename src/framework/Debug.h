@@ -1,6 +1,7 @@
 #pragma once
 
 #include <exception>
+#include <stdexcept>
 #include <string_view>
 
 class Node;
@@ -24,6 +25,9 @@ public:
             return true;
         } catch (const std::exception& error) {
             LogException(error);
+            return false;
+        } catch (...) {
+            LogException(std::runtime_error("A throw of an unknown type"));
             return false;
         }
     }

@@ -44,9 +44,8 @@ void GameManager::OnCreate() {
 
 void GameManager::OnStart() {
     VelmoraPlatform::Instance().InitPlatform(std::bind_front(&GameManager::VelmoraInitializationComplete, this));
-    const auto removeAds = [this] {
-        OnRemoveAdsPurchaseComplete(true, OfferManager::Instance().GetOfferById(Offer::kRemoveAds));
-    };
+    // The grant at each launch is no purchase: without an offer it turns ads off and adds no money spent.
+    const auto removeAds = [this] { OnRemoveAdsPurchaseComplete(true, nullptr); };
     Tweens::DelayedCall(*this, kRemoveAdsDelay, removeAds, TimeBase::Unscaled);
 }
 

@@ -185,8 +185,8 @@ void GameManager::OnInstaBuyCatComplete(bool purchased, const std::shared_ptr<Of
         GameProgressData& progress = Progress();
         AnalyticsManager::Instance().TrackEvent(
             "CharacterUnlocked", {{"CountOfCharacters", std::to_string(progress.OwnedCharacters.size())}});
+        // Paid in coins: the player value counts dollars only.
         progress.OwnedCharacters.insert(offer->Id);
-        GetCurrentSave().PlayerValue += offer->DollarValue;
         progress.SelectedCharacter = offer->Id;
         ReportOwnedCharacters();
         Save();

@@ -79,14 +79,15 @@ void VelmoraPlatform::RestoreNonConsumableOffers(OfferRestoreDelegate callback) 
 }
 
 void VelmoraPlatform::RestoreComplete(const std::any& param) {
-    if (const auto* offer = std::any_cast<std::shared_ptr<Offer>>(&param)) {
+    // A null offer is no offer: like anything else, it ends the restore.
+    if (const auto* offer = std::any_cast<std::shared_ptr<Offer>>(&param); offer && *offer) {
         if (!_restoreCB) return Debug::LogError("Velmora didn't find a callback to restore an offer");
         ++countOfRestored;
         return CallIfSet(_restoreCB, *offer);
     }
+    // A failed restore, such as "LoginFailed", ends as one that found nothing, so that the caller hears the end.
     VelmoraCanvas& canvas = VelmoraCanvas::Instance();
     canvas.DisableBlackScreen();
-    if (countOfRestored == 0 && param.has_value()) return;
     canvas.ShowMessagePopup(countOfRestored > 0 ? "restore_x_purchase" : "restore_nopurchase",
                             [this](const std::any&) { OnRestoreEnd(); });
 }

@@ -91,6 +91,8 @@ private:
 
     static void ScheduleNotification(int notificationID, LocalNotificationModel& notification,
                                      std::set<int>& listOfIds);
+    static DateTime GameNotificationsFirstDay();
+    static void MoveGameNotificationsFirstDay(DateTime launchTime);
     static std::set<int> GetNotificationsToReset();
     static void CleanUpUnusedNotifications(std::set<int>& allNotifsIDosToRemove, const std::set<int>& newNotifIdsList);
 

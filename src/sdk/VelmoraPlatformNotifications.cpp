@@ -1,4 +1,6 @@
+#include <algorithm>
 #include <cmath>
+#include <limits>
 
 #include "framework/Debug.h"
 #include "framework/localization/LocalizationManager.h"
@@ -14,16 +16,38 @@ constexpr int kFirstNotificationId = 1000;
 
 enum class Timing { ToCome, Past, Unreadable };
 
-Timing TimingOf(const LocalNotificationModel& notification) {
+Timing TimingOf(const LocalNotificationModel& notification, DateTime firstDay = DateTime::Today()) {
     try {
-        return notification.GetSecondsBeforeNotif() > 0 ? Timing::ToCome : Timing::Past;
+        return notification.GetSecondsBeforeNotif(firstDay) > 0 ? Timing::ToCome : Timing::Past;
     } catch (const FormatError& error) {
         Debug::LogError(error.what());
         return Timing::Unreadable;
     }
 }
 
+int64_t DaysBetween(DateTime from, DateTime to) { return std::llround((to.Date() - from.Date()).TotalDays()); }
+
+void ShiftDays(LocalNotificationModel& notification, int64_t days) {
+    const int64_t shifted = notification.NumberOfDaysBeforeNotif + days;
+    notification.NumberOfDaysBeforeNotif = static_cast<int>(
+        std::clamp<int64_t>(shifted, std::numeric_limits<int>::min(), std::numeric_limits<int>::max()));
+}
+
 }  // namespace
+
+// A game notification's days count from the day of the launch in force, not from the day it is read on, so that it
+// falls due on its own date: a launch on a later day takes the days in between off every count.
+DateTime VelmoraPlatform::GameNotificationsFirstDay() {
+    const DateTime launch = LocalRegistryManager::GetLocalRegistry().LastGameStart;
+    return launch == DateTime::MinValue() ? DateTime::Today() : launch.Date();
+}
+
+void VelmoraPlatform::MoveGameNotificationsFirstDay(DateTime launchTime) {
+    LocalRegistry& registry = LocalRegistryManager::GetLocalRegistry();
+    if (!registry.GameLocalNotifications || registry.LastGameStart == DateTime::MinValue()) return;
+    const int64_t days = DaysBetween(registry.LastGameStart, launchTime);
+    for (LocalNotificationModel& notification : *registry.GameLocalNotifications) ShiftDays(notification, -days);
+}
 
 void VelmoraPlatform::AddNotification(const std::string& id, DateTime dueDate, const std::string& body,
                                       const std::string& title) {
@@ -39,6 +63,7 @@ void VelmoraPlatform::AddNotification(const std::string& id, DateTime dueDate, c
 }
 
 void VelmoraPlatform::AddNotification(LocalNotificationModel notif) {
+    ShiftDays(notif, DaysBetween(GameNotificationsFirstDay(), DateTime::Today()));
     auto& notifications = LocalRegistryManager::GetLocalRegistry().GameLocalNotifications;
     if (!notifications) notifications.emplace();
     notifications->push_back(std::move(notif));
@@ -69,7 +94,7 @@ void VelmoraPlatform::RegisterLocalNotifications() {
     if (auto& own = registry.GameLocalNotifications) {
         for (LocalNotificationModel& notification : std::exchange(*own, {})) {
             Debug::Log("Checking notif : " + notification.Title);
-            const Timing timing = TimingOf(notification);
+            const Timing timing = TimingOf(notification, GameNotificationsFirstDay());
             if (timing == Timing::Past) {
                 Debug::Log("Deleting notif : " + notification.Title);
                 continue;
@@ -89,13 +114,16 @@ void VelmoraPlatform::RegisterLocalNotifications() {
 void VelmoraPlatform::ScheduleNotification(int notificationID, LocalNotificationModel& notification,
                                            std::set<int>& listOfIds) {
     listOfIds.insert(notificationID);
+    if (notification.Title.empty()) notification.Title = "game_name";
+    // The stored record keeps its keys, so that the next registration speaks the language then in force.
+    LocalNotificationModel shown = notification;
     // The texts come from the configuration, and one that can't be expanded must not hold up the launch.
     Debug::Guard([&] {
-        notification.Title = Localize(notification.Title.empty() ? "game_name" : notification.Title);
-        notification.BodyMessage = Localize(notification.BodyMessage);
+        shown.Title = Localize(shown.Title);
+        shown.BodyMessage = Localize(shown.BodyMessage);
     });
     if (VelmoraSaveManager::Instance().GameSaveContainer().EnabledNotifications) {
-        NativeFeaturesManager::Instance().ScheduleLocalNotif(notificationID, notification);
+        NativeFeaturesManager::Instance().ScheduleLocalNotif(notificationID, shown);
     }
 }
 

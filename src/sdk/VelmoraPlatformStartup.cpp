@@ -75,6 +75,7 @@ void VelmoraPlatform::CountLaunch() {
         registry.VersionInstallDate = launchTime;
     }
     registry.LastPlayIdxInSession = 0;
+    MoveGameNotificationsFirstDay(launchTime);
     registry.LastGameStart = launchTime;
     SaveRegistry();
 }

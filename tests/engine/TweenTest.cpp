@@ -88,6 +88,7 @@ TEST_F(TweenTest, DelayedCallsWaitForTheLoopSurviveThrowsAndDieWithTheirOwner) {
         Tweens::DelayedCall(owner, seconds, std::move(call), TimeBase::Scaled);
     };
     after(Box, 0, [] { throw std::runtime_error("bad callback"); });
+    after(Box, 0, [] { throw 7; });
     after(Box, 0, [&] { calls += "now"; });
     after(doomed, 0.5f, [&] { calls += "orphan"; });
     doomed.Destroy();
@@ -95,6 +96,7 @@ TEST_F(TweenTest, DelayedCallsWaitForTheLoopSurviveThrowsAndDieWithTheirOwner) {
     RunFor(1);
     EXPECT_EQ(calls, "now");
     EXPECT_EQ(TakeLogged("bad callback"), 1);
+    EXPECT_EQ(TakeLogged("unknown type"), 1);
 }
 
 }  // namespace

@@ -55,10 +55,12 @@ TEST_F(CallbackInvokerTest, AFailingCallbackStopsNoOtherAndIsLoggedThroughTheGat
     for (const bool gateOpen : {true, false}) {
         Debug::SetEnableDebug(gateOpen);
         Invoker.InvokeCallback(Note('a', [] { throw std::runtime_error("boom"); }));
+        Invoker.InvokeCallback(Note('c', [] { throw 7; }), {}, 0.0f);
         Invoker.InvokeCallback(nullptr, {}, 0.0f);
         Invoker.InvokeCallback(Note('b'), {}, 0.0f);
         RunFrames(2);
-        EXPECT_EQ(std::exchange(Order, ""), "ab");
+        EXPECT_EQ(std::exchange(Order, ""), "acb");
+        EXPECT_EQ(TakeLogged("unknown type"), gateOpen ? 1 : 0);
         EXPECT_EQ(TakeLogged(""), gateOpen ? 2 : 0);
     }
 }

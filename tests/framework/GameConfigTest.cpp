@@ -92,10 +92,15 @@ TEST_F(GameConfigTest, GiftsAreTheNextStepAboveTheDrawWithinTheirBounds) {
     EXPECT_EQ(config.PeriodicRewardValue(), 10);
 }
 
-TEST_F(GameConfigTest, GiftDelaysRepeatTheLastAndFallBackToTheDefaults) {
+TEST_F(GameConfigTest, GiftDelaysRepeatTheLastAndFallBackToTheDefaultsPieceByPiece) {
     GameConfig config;
-    for (const auto& [list, index, minutes] :
-         {std::tuple{"1; 2\r\n,7", 1, 2}, {"1; 2\r\n,7", 9, 7}, {" ,", 2, 30}, {"1,x", 0, 3}}) {
+    for (const auto& [list, index, minutes] : {std::tuple{"1; 2\r\n,7", 1, 2},
+                                               {"1; 2\r\n,7", 9, 7},
+                                               {" ,", 2, 30},
+                                               {"1,x,7", 0, 1},
+                                               {"1,x,7", 1, 6},
+                                               {"1,x,7", 2, 7},
+                                               {"1,99999999999", 4, 6}}) {
         config.PeriodicGiftDelaysMins = list;
         EXPECT_EQ(config.GetPeriodicGiftDelaysMin(index), minutes) << list;
     }

@@ -37,6 +37,17 @@ TEST_F(RegistryTest, ANewRegistryTakesThePlatformsConfigurationAndKeepsItAcrossL
     EXPECT_EQ(Registry().Config->GachaPrice, 500);
 }
 
+TEST_F(RegistryTest, AnEraseLeavesNoFormOfTheRegistryToReadBack) {
+    Data.Write("Registry.json", R"({"playDayCount":9})");
+    Registry().PlayDayCount = 4;
+    LocalRegistryManager::SaveLocalRegistry();
+
+    LocalRegistryManager::EraseRegistry();
+    EXPECT_EQ(Registry().PlayDayCount, 0);
+    EXPECT_FALSE(Disk::Exists(Data / "Registry.wtf"));
+    EXPECT_FALSE(Disk::Exists(Data / "Registry.json"));
+}
+
 TEST_F(RegistryTest, TheStoredFormIsStable) {
     EXPECT_EQ(ToJson(LocalRegistry()),
               R"({"account":{"socialId":null,"deviceUid":null,"userId":-1,"deviceId":-1,"playerSaveId":-1,)"

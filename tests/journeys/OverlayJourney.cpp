@@ -163,7 +163,23 @@ TEST_F(OverlayJourney, ThePromotionTakesItsPicturesShapeAndIsRecorded) {
     EXPECT_EQ(TakeHeard(), "FalseFalseTrueFalse");
 }
 
-TEST_F(OverlayJourney, ARestoreEndsWhenItsMessageIsClosed) {
+TEST_F(OverlayJourney, AnUnchangedPromotionKeepsItsPictureAndCallbackAndANewLinkIsTaken) {
+    const auto note = [&](bool shown) { Heard += ToText(shown); };
+    LoadPromotion(345, 690);
+    EXPECT_TRUE(Overlay().DisplayCrossPromo(note));
+    Overlay().InitCrossPromo("promo.png", "https://other-game.invalid/");
+    EXPECT_TRUE(Overlay().IsCrossPromoAvailible());
+    Answer("Close");
+    EXPECT_EQ(TakeHeard(), "True");
+
+    Overlay().InitCrossPromo("promo.png", "https://third-game.invalid/");
+    Game().Wait(0.1);
+    EXPECT_TRUE(Overlay().DisplayCrossPromo(note));
+    Answer("Browse");
+    EXPECT_THAT(Urls, ElementsAre("https://third-game.invalid/"));
+}
+
+TEST_F(OverlayJourney, ARestoreEndsWhenItsMessageIsClosedAlsoWhenItFailed) {
     const auto note = [&](const std::shared_ptr<Offer>& offer) { Heard += offer ? offer->Id.Value() : "end"; };
     for (const Platform platform : {Platform::Android, Platform::Editor}) {
         Options.Device.Platform = platform;
@@ -177,9 +193,16 @@ TEST_F(OverlayJourney, ARestoreEndsWhenItsMessageIsClosed) {
         EXPECT_TRUE(IsClear());
     }
 
-    Overlay().EnableBlackScreen(nullptr);
-    VelmoraPlatform::Instance().RestoreComplete(std::string("LoginFailed"));
-    EXPECT_TRUE(IsClear());
+    // A sign-in that failed, and a null offer, end the restore as one that found nothing.
+    for (const std::any& failure : {std::any(std::string("LoginFailed")), std::any(std::shared_ptr<Offer>())}) {
+        Overlay().EnableBlackScreen(nullptr);
+        VelmoraPlatform::Instance().RestoreComplete(failure);
+        Game().Wait(0.5);
+        EXPECT_TRUE(State().ShowsText(Localize("restore_nopurchase")));
+        Answer("OK");
+        EXPECT_EQ(TakeHeard(), "end");
+        EXPECT_TRUE(IsClear());
+    }
 
     VelmoraPlatform::Instance().RestoreComplete(Config().GetOfferById("Miso"));
     VelmoraPlatform::Instance().RestoreComplete({});

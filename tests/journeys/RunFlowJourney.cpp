@@ -200,13 +200,15 @@ TEST_F(RunFlow, TheBackKeyLeavesThePartnersGiftAloneAndDoesNotAskToQuitOverIt) {
     AwaitPanel("ExitgamePopup");
 }
 
-TEST_F(RunFlow, EveryLaunchRemovesTheAdsAgain) {
-    LaunchAsRegular();
-    const float once = GameManager::GetCurrentSave().PlayerValue;
+TEST_F(RunFlow, EveryLaunchRemovesTheAdsAgainWithoutCountingMoneySpent) {
+    LaunchAsRegular([](VelmoraGameSaveContainer& save) {
+        save.GameSave->DisabledAds = false;
+        save.PlayerValue = 2.5f;
+    });
     EXPECT_TRUE(GameManager::AreAdsDisabled());
-    EXPECT_GT(once, 0);
-    LaunchAsRegular();
-    EXPECT_FLOAT_EQ(GameManager::GetCurrentSave().PlayerValue, 2 * once);
+    Launch();
+    Game().Wait(1.6);
+    EXPECT_FLOAT_EQ(GameManager::GetCurrentSave().PlayerValue, 2.5f);
 }
 
 TEST_F(RunFlow, AStrangeSaveAndAConfigurationWithNoOffersStillPlay) {

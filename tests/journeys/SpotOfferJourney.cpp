@@ -148,8 +148,10 @@ TEST_F(SpotOffers, ACharacterIsBoughtForCoinsAndRunsNext) {
     Inspect("character-offer");
     const std::shared_ptr<Offer> character = Manager().InstaBuyCharacterSpot;
     const int64_t before = State().Coins;
+    const float spent = GameManager::GetCurrentSave().PlayerValue;
     Click(ButtonOf(BuyCharacter));
     EXPECT_EQ(State().Coins, before - character->CurrencyCost);
+    EXPECT_EQ(GameManager::GetCurrentSave().PlayerValue, spent) << "no dollars were paid";
     EXPECT_FALSE(CanTake(BuyCharacter));
     Launch();
     EXPECT_TRUE(GameManager::IsCharacterOwned(character->Id));
@@ -235,11 +237,14 @@ TEST_F(SpotOffers, WhileThereAreAdsTheirRemovalIsOfferedUntilItIsPaid) {
     Click("OnClose");
     EXPECT_FALSE(GameManager::AreAdsDisabled());
 
+    const float spent = GameManager::GetCurrentSave().PlayerValue;
     Click(ButtonOf(RemoveAds));
     FunctionDefine::Instance()->OnChargeSucc({.productId = "RemoveAds"});
     DepositInfoUI::Instance()->CloseUI();
     Game().Wait(1);
     EXPECT_TRUE(GameManager::AreAdsDisabled());
+    EXPECT_FLOAT_EQ(GameManager::GetCurrentSave().PlayerValue,
+                    spent + LocalRegistryManager::Config().GetOfferById("RemoveAds")->DollarValue);
     EXPECT_FALSE(CanTake(RemoveAds));
 }
 

@@ -23,7 +23,7 @@ private:
     ScopedTimeZone _zone{ScopedTimeZone::kUtc};
 };
 
-TEST_F(NotificationsTest, PendingOnesAreNumberedPastOnesDroppedAndUnreadableOnesSkipped) {
+TEST_F(NotificationsTest, PendingOnesAreNumberedPastOnesDroppedUnreadableOnesSkippedAndKeysKept) {
     Sdk().ChangeLanguage("es");
     Registry().Config->BaseLocalNotifications = {At("a", 1, "9:00"), At("past", 0, "9:00"), At("odd", 1, "noon")};
     Registry().GameLocalNotifications = {At("gone", 0, "11:59"), At("odder", 1, ""), At("b", 0, "12:01")};
@@ -34,7 +34,7 @@ TEST_F(NotificationsTest, PendingOnesAreNumberedPastOnesDroppedAndUnreadableOnes
     EXPECT_EQ(Registry().NotificationsIdsCache, (Ids{1000, 1001}));
     EXPECT_THAT(*Registry().GameLocalNotifications, ElementsAre(Named("odder"), Named("b")));
     const LocalNotificationModel& base = Registry().Config->BaseLocalNotifications->at(0);
-    EXPECT_EQ(base.Title + " " + base.BodyMessage, "Pimlo Vale");
+    EXPECT_EQ(base.Title + " " + base.BodyMessage, "game_name ok_button") << "only what is scheduled is localized";
 }
 
 TEST_F(NotificationsTest, ADueDateIsStoredAsDaysAndATimeOfDay) {

@@ -96,6 +96,23 @@ TEST_F(StartupTest, InitializeGoesOutSignedAfterTheSignInWaitAndItsReplyIsDroppe
     EXPECT_EQ(Registry().Account.UserId, -1);
 }
 
+TEST_F(StartupTest, AGameNotificationFallsDueOnItsOwnDateWhicheverDaysThePlayerLaunches) {
+    constexpr double kDay = 24 * 3600;
+    // Due two days after the launch at 10:00, added on the day of the launch or, past midnight, on the next one.
+    for (const int awake : {0, 1}) {
+        Relaunch();
+        StartUp();
+        TestClock().ShiftCalendar(awake * kDay);
+        Sdk().AddNotification("gift", DateTime::Today().AddDays(2 - awake).AddHours(10), "body", "title");
+        for (const bool due : {false, true}) {
+            TestClock().ShiftCalendar((due ? 1 : 1 - awake) * kDay);
+            Relaunch();
+            StartUp();
+            EXPECT_EQ(Registry().GameLocalNotifications->empty(), due) << "passed ones are deleted; awake " << awake;
+        }
+    }
+}
+
 TEST_F(StartupTest, CountsLaunchesDaysAndVersions) {
     const auto launchAfter = [&](double hours, const char* version) {
         TestClock().ShiftCalendar(hours * 3600);

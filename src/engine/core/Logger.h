@@ -1,6 +1,7 @@
 #pragma once
 
 #include <exception>
+#include <stdexcept>
 #include <string_view>
 
 enum class LogLevel { Info, Warning, Error, Exception };
@@ -31,6 +32,8 @@ void Guard(Action&& action) noexcept {
         action();
     } catch (const std::exception& error) {
         Exception(error);
+    } catch (...) {
+        Exception(std::runtime_error("A throw of an unknown type"));
     }
 }
 

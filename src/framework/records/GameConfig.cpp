@@ -8,15 +8,18 @@
 
 namespace {
 
-/// Empty if any piece is no number.
-std::vector<int> ParseDelays(std::string_view list) {
-    std::vector<int> delays;
+/// A piece that is no number is left empty, so that it keeps its place in the list.
+std::vector<std::optional<int>> ParseDelays(std::string_view list) {
+    std::vector<std::optional<int>> delays;
     for (const std::string& piece : Strings::SplitAtAny(list, " ,;\r\n", Strings::Empty::Drop)) {
-        const std::optional<int> minutes = Strings::Parse<int>(piece);
-        if (!minutes) return {};
-        delays.push_back(*minutes);
+        delays.push_back(Strings::Parse<int>(piece));
     }
     return delays;
+}
+
+template <class T>
+const T& AtOrLast(const std::vector<T>& list, int idx) {
+    return list[std::clamp(idx, 0, static_cast<int>(list.size()) - 1)];
 }
 
 }  // namespace
@@ -31,7 +34,10 @@ int GameConfig::PeriodicRewardValue() const {
 }
 
 int GameConfig::GetPeriodicGiftDelaysMin(int idx) const {
-    std::vector<int> delays = ParseDelays(PeriodicGiftDelaysMins);
-    if (delays.empty()) delays = ParseDelays(kDefaultGiftDelays);
-    return delays[std::clamp(idx, 0, static_cast<int>(delays.size()) - 1)];
+    const std::vector<std::optional<int>> defaults = ParseDelays(kDefaultGiftDelays);
+    const std::vector<std::optional<int>> delays = ParseDelays(PeriodicGiftDelaysMins);
+    if (delays.empty()) return *AtOrLast(defaults, idx);
+    // A bad piece falls back to the default of its own place; the pieces around it keep their values.
+    const int place = std::clamp(idx, 0, static_cast<int>(delays.size()) - 1);
+    return delays[place].value_or(*AtOrLast(defaults, place));
 }

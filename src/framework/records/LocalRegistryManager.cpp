@@ -77,8 +77,9 @@ void LocalRegistryManager::UpdateAccountData(const AccountData& account) {
 
 void LocalRegistryManager::EraseRegistry() {
     Loaded() = nullptr;
+    // Lookups read the twin first and the plain file after it, so neither may stay behind.
     const std::string folder = FileManager::PersistentDataPath() + "/";
-    Disk::Remove(folder + (Disk::Exists(folder + kFileName) ? kFileName : kTwinName));
+    for (const char* name : {kTwinName, kFileName}) Disk::Remove(folder + name);
 }
 
 void LocalRegistryManager::CleanupRegistry() {

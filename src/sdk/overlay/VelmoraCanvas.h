@@ -118,6 +118,8 @@ private:
     Tween _flash;
     TexturePtr _crossPromoTexture;
     std::string _crossPromoUrl;
+    /// The address of the picture held or asked for, in the language it was asked in.
+    std::string _crossPromoImageUrl;
     AdDisplayCallback _crossPromoCallback;
     RewardedVideoCallback _ratingCallback;
     EventCallback _requestNotifCallback;

@@ -167,17 +167,19 @@ void VelmoraCanvas::CloseRequestNotifications() {
 void VelmoraCanvas::InitCrossPromo(const std::string& imageUrl, const std::string& linkUrl) {
     Debug::Log("<color=blue>Init Cross Promo</color>");
     const bool hasPicture = !Strings::TrimAscii(imageUrl).empty();
-    if (hasPicture && imageUrl == _crossPromoUrl && linkUrl == _crossPromoUrl) return;
+    const std::string language = LocalizationManager::Instance().LanguageCodeSuffix();
+    const std::string picture = hasPicture ? Strings::ReplaceAll(imageUrl, "(LANG)", language) : "";
+    // The same picture and link: the picture held, or on its way, and the callback stay.
+    if (hasPicture && picture == _crossPromoImageUrl && linkUrl == _crossPromoUrl) return;
 
     _crossPromoUrl = hasPicture ? linkUrl : "";
+    _crossPromoImageUrl = picture;
     SetCrossPromoTexture(nullptr);
     _crossPromoCallback = nullptr;
     if (!hasPicture) return;
 
-    const std::string language = LocalizationManager::Instance().LanguageCodeSuffix();
     ImageManager::Instance().GetTexture(
-        Strings::ReplaceAll(imageUrl, "(LANG)", language),
-        [this](const std::string&, TexturePtr picture) { SetCrossPromoTexture(std::move(picture)); });
+        picture, [this](const std::string&, TexturePtr loaded) { SetCrossPromoTexture(std::move(loaded)); });
 }
 
 void VelmoraCanvas::SetCrossPromoTexture(TexturePtr texture) {
