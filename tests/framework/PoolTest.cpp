@@ -78,4 +78,31 @@ TEST_F(PoolTest, ManagerDestroysStrangersAndReportsWhatItCannotServe) {
     EXPECT_THROW(manager.Instantiate("Nothing"), std::logic_error);
 }
 
+/// The stranger that stands where a node that is gone stood, if the allocator put one there.
+Node* StrangerAt(const Node* address, const std::vector<Node*>& strangers) {
+    const auto found = std::ranges::find(strangers, address);
+    return found == strangers.end() ? nullptr : *found;
+}
+
+TEST_F(PoolTest, AStrangerWhereAServedObjectWasIsRefused) {
+    Templates::Register("Crate", [](Node&) {});
+    ObjectPool pool(Plain("Rock"), 0, 5);
+    Node* rock = &pool.Instantiate();
+    Node* crate = PoolManager::Instance().Instantiate("Crate");
+    rock->Destroy();
+    crate->Destroy();
+    RunFrames();
+    std::vector<Node*> strangers(100);
+    for (Node*& stranger : strangers) stranger = &Scene::Root().AddChild("Stranger");
+
+    Node* atRock = StrangerAt(rock, strangers);
+    const Handle<Node> atCrate = StrangerAt(crate, strangers);
+    if (!atRock || !atCrate) GTEST_SKIP() << "the allocator did not reuse the addresses";
+    EXPECT_THROW(ObjectPool::Release(*atRock), std::invalid_argument);
+    PoolManager::Instance().Release(atCrate);
+    RunFrames();
+    EXPECT_FALSE(atCrate);
+    EXPECT_TRUE(PoolManager::Instance().GetPool("Crate").pool.empty());
+}
+
 }  // namespace
