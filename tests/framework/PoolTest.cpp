@@ -1,5 +1,6 @@
 #include <algorithm>
 
+#include "engine/core/Random.h"
 #include "engine/core/Time.h"
 #include "engine/scene/Templates.h"
 #include "framework/pools/MultiObjectPool.h"
@@ -43,6 +44,14 @@ TEST_F(PoolTest, VariantsThatWaitAreServedBeforeAnyIsMade) {
     std::ranges::sort(names);
     EXPECT_EQ(names, "AABBCC");
     EXPECT_EQ(pool.Instanciate().Name.size(), 1);
+}
+
+TEST_F(PoolTest, TheChoiceOfAVariantLeavesTheGameplayGeneratorAlone) {
+    const Handle<Node> variants[] = {Plain("A"), Plain("B")};
+    MultiObjectPool pool(variants, 0, 5);
+    Random untouched = Random::Gameplay();
+    pool.Instanciate();
+    EXPECT_EQ(Random::Gameplay().Value(), untouched.Value());
 }
 
 TEST_F(PoolTest, ManagerServesByPathAndTakesBackAfterTheLifetime) {
