@@ -83,7 +83,7 @@ ApiRequest::Param* ApiRequest::FindParam(std::string_view key) {
 }
 
 void ApiRequest::AutoTimestampParam() {
-    const int now = ServerTimeTool::ServerTimeSpanSecondsInt32();
+    const int64_t now = ServerTimeTool::ServerTimeSpanSecondsInt32();
     Param* stamp = FindParam(kTimestampName);
     if (!stamp) {
         AddParam(kTimestampName, now);

@@ -179,7 +179,7 @@ std::string GameManager::GetRandomCompliment() {
     int count = 0;
     int pick = 0;
     if (std::from_chars(countText.data(), countText.data() + countText.size(), count).ec == std::errc()) {
-        pick = Random::Gameplay().Range(0, count) + 1;
+        pick = Random::Effects().Range(0, count) + 1;
     } else {
         Debug::Log("could not parse count of compliments list");
     }

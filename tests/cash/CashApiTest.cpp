@@ -71,6 +71,13 @@ TEST_F(CashApiTest, ACommitIsTriedFiveTimesWithOneTimestampAndReportedOnce) {
                 ElementsAre(testing::Key("order_id"), testing::Key("signature"), testing::Key("timestamp")));
 }
 
+TEST_F(CashApiTest, ATimestampPast2038IsSentWhole) {
+    ServerTimeTool::Set(2'200'000'000);
+    std::make_shared<ChargeWebviewCommitRequest>("7", "", "", Collect())->Post();
+    Settle();
+    EXPECT_EQ(Site.Http.Requests().at(0).Fields.at("timestamp"), "2200000000");
+}
+
 TEST_F(CashApiTest, SilenceIsReportedAtEveryAttemptByHowItEnded) {
     Site.Http.Script("/api/kyc/reward", Fault::Hold());
     Site.Http.Script("/api/kyc/reward", Fault::CutOff());

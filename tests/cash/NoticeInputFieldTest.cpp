@@ -83,6 +83,8 @@ TEST_F(NoticeInputFieldTest, ChecksShowTheMarkOrSayWhatIsWrong) {
         {&F::CheckDateLen7, "12/25", "Please enter the correct year"},
         {&F::CheckDateLen7, "12/2100", "Please enter the correct year"},
         {&F::CheckDateLen7, "1230/", "Please enter the correct year"},
+        {&F::CheckDateLen7, "00/35", "Please enter the correct credit card date"},
+        {&F::CheckDateLen7, "13/2030", "Please enter the correct credit card date"},
         {&F::CheckDateLen5, "01/20", ""},
         {&F::CheckDateLen5, "01/2", "Please enter the correct credit card date"},
         {&F::CheckCVC, "12", "Please enter the correct credit card CVC"},
@@ -96,6 +98,12 @@ TEST_F(NoticeInputFieldTest, ChecksShowTheMarkOrSayWhatIsWrong) {
     }
     Type("c");
     EXPECT_FALSE(Notice->IsActive());
+}
+
+TEST_F(NoticeInputFieldTest, AnExpiryIsGoodUntilItsMonthIsOver) {
+    TestClock().ShiftCalendar(150 * 24 * 3600.0);  // to the end of May
+    for (const auto& [text, passes] : {std::pair{"04/26", false}, {"05/2026", true}, {"04/27", true}})
+        EXPECT_EQ(Typed(NIFType::Null, text).CheckDateLen7(false), passes) << text;
 }
 
 TEST_F(NoticeInputFieldTest, AnAmountMustBeANumberThatReachesTheLimit) {

@@ -63,6 +63,17 @@ TEST_F(DownloaderTest, ProgressCountsFromWhatTheFileHeld) {
     EXPECT_EQ(Progress, (std::pair<int64_t, int64_t>(6, 8)));
 }
 
+TEST_F(DownloaderTest, ASecondStartCancelsTheFirst) {
+    const TestServer server([](const ServedRequest& request) { return ServedReply{.Body = request.Path + " file"}; });
+    int completions = 0;
+    Downloader.DownloadFileCompleted.Subscribe([&](const std::any&) { ++completions; });
+    Downloader.StartDownloadAsync(server.Url("/first"), Path);
+    Downloader.StartDownloadAsync(server.Url("/second"), Path);
+    Finish();
+    EXPECT_EQ(completions, 1);
+    EXPECT_EQ(FileWhenComplete, std::optional<Bytes>("/second file"));
+}
+
 TEST_F(DownloaderTest, ACancelKeepsThePartialFileAndRaisesNothing) {
     const TestServer server({.Body = "endless", .How = Endless});
     Downloader.StartDownloadAsync(server.Url(), Path);

@@ -42,6 +42,22 @@ TEST_F(LexiconTest, DrawsFollowTheScoresAndTheFrequencies) {
     }
 }
 
+TEST_F(LexiconTest, ADrawnWordIsTheWholeWordWhateverItsLettersAreWorth) {
+    const std::string azWithZeroForZ{Letter('A'), Children(1), Letter('A'), Letter('Z', kWord | kLast)};
+    const std::string ninetyCs =
+        std::string{Letter('A'), Children(1)} + std::string(89, Letter('C')) + Letter('C', kWord | kLast);
+    const struct {
+        std::string Trie;
+        int Nodes, Score;
+        std::string Word;
+    } cases[] = {{azWithZeroForZ, 2, 1, "AZ"}, {ninetyCs, 19, 255, std::string(90, 'C')}};
+    for (const auto& each : cases) {
+        Lexicon.Load(File(each.Trie, each.Nodes, 1, 0));
+        EXPECT_EQ(Lexicon.RandomWordFromScore(each.Score, each.Score), each.Word);
+        EXPECT_TRUE(Lexicon.IsAWord(each.Word));
+    }
+}
+
 TEST_F(LexiconTest, CombinesWordsWhileTheyStayBelowTheLetterCount) {
     EXPECT_EQ(Lexicon.CombineWordsIntoLetters(10, 2, 11, 11, 2), "AATCNPPER");
     EXPECT_EQ(Lexicon.CombineWordsIntoLetters(9, 2, 11, 11, 2), "AT");

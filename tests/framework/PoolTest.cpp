@@ -1,5 +1,6 @@
 #include <algorithm>
 
+#include "engine/core/Random.h"
 #include "engine/core/Time.h"
 #include "engine/scene/Templates.h"
 #include "framework/pools/MultiObjectPool.h"
@@ -45,6 +46,14 @@ TEST_F(PoolTest, VariantsThatWaitAreServedBeforeAnyIsMade) {
     EXPECT_EQ(pool.Instanciate().Name.size(), 1);
 }
 
+TEST_F(PoolTest, TheChoiceOfAVariantLeavesTheGameplayGeneratorAlone) {
+    const Handle<Node> variants[] = {Plain("A"), Plain("B")};
+    MultiObjectPool pool(variants, 0, 5);
+    Random untouched = Random::Gameplay();
+    pool.Instanciate();
+    EXPECT_EQ(Random::Gameplay().Value(), untouched.Value());
+}
+
 TEST_F(PoolTest, ManagerServesByPathAndTakesBackAfterTheLifetime) {
     Templates::Register("Props/Crate", [](Node& crate) { crate.Add<ServiceCounter>(); });
     PoolManager& manager = PoolManager::Instance();
@@ -76,6 +85,33 @@ TEST_F(PoolTest, ManagerDestroysStrangersAndReportsWhatItCannotServe) {
     EXPECT_EQ(manager.Instantiate("Crate"), nullptr);
     EXPECT_EQ(TakeLogged("Pool manager using null object"), 1);
     EXPECT_THROW(manager.Instantiate("Nothing"), std::logic_error);
+}
+
+/// The stranger that stands where a node that is gone stood, if the allocator put one there.
+Node* StrangerAt(const Node* address, const std::vector<Node*>& strangers) {
+    const auto found = std::ranges::find(strangers, address);
+    return found == strangers.end() ? nullptr : *found;
+}
+
+TEST_F(PoolTest, AStrangerWhereAServedObjectWasIsRefused) {
+    Templates::Register("Crate", [](Node&) {});
+    ObjectPool pool(Plain("Rock"), 0, 5);
+    Node* rock = &pool.Instantiate();
+    Node* crate = PoolManager::Instance().Instantiate("Crate");
+    rock->Destroy();
+    crate->Destroy();
+    RunFrames();
+    std::vector<Node*> strangers(100);
+    for (Node*& stranger : strangers) stranger = &Scene::Root().AddChild("Stranger");
+
+    Node* atRock = StrangerAt(rock, strangers);
+    const Handle<Node> atCrate = StrangerAt(crate, strangers);
+    if (!atRock || !atCrate) GTEST_SKIP() << "the allocator did not reuse the addresses";
+    EXPECT_THROW(ObjectPool::Release(*atRock), std::invalid_argument);
+    PoolManager::Instance().Release(atCrate);
+    RunFrames();
+    EXPECT_FALSE(atCrate);
+    EXPECT_TRUE(PoolManager::Instance().GetPool("Crate").pool.empty());
 }
 
 }  // namespace

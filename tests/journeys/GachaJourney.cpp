@@ -159,6 +159,13 @@ TEST_F(GachaJourney, HiddenButtonsStayHiddenWhenTheyAreLockedAndUnlocked) {
         EXPECT_EQ(gacha.RerollTextFree->Color.a, hide ? 0 : 1);
         EXPECT_EQ(gacha.OKButtonImage->Color.a, hide ? 0 : 1);
     }
+
+    // A button further up than the caption's parent is not the caption's to change.
+    Node& caption = gacha.RerollTextWAD->Owner();
+    caption.SetParent(caption.Parent()->AddChild("Holder"));
+    gacha.HideUI(true);
+    EXPECT_TRUE(gacha.ReRollOnBTN_wad->Require<ButtonBehaviour>().AllowGreying);
+    EXPECT_FALSE(gacha.ReRollOnBTN_free->Require<ButtonBehaviour>().AllowGreying);
 }
 
 }  // namespace

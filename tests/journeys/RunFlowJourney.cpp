@@ -75,6 +75,8 @@ TEST_F(RunFlow, ContinuesForCoinsOnceForADoubleTapAndForFreeAfterEveryDeath) {
     AwaitPanel("ContinuePopup");
     Game().Wait(0.5);
     Inspect("continue");
+    // Only the continues change the balance, whatever coins the track holds.
+    for (const auto& segment : GameManager::Instance().GameView->GamePlay->LevelSegments) segment->Coins.clear();
     const DriverState offer = State();
     const Vec2 button(offer.FindButton("ContinueCoins")->X, offer.FindButton("ContinueCoins")->Y);
     Game().Tap(button);

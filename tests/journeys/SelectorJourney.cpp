@@ -157,6 +157,8 @@ TEST_F(SelectorJourney, ThePartnersGiftComesOnceAndJoinsASelectorThatWasBuiltBef
     AwaitScreen("HomeScreen");
     Game().Wait(1);
     EXPECT_THAT(State().Panels, ElementsAre());
+    Launch();
+    EXPECT_EQ(GameManager::Progress().SelectedCharacter, "Quenby");
 }
 
 TEST_F(SelectorJourney, ASlotCanFollowTheSelectedCharacterAndSlideToAnother) {

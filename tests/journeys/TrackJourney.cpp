@@ -1,4 +1,7 @@
+#include <map>
+
 #include "engine/render/Camera.h"
+#include "engine/text/Format.h"
 #include "framework/records/LocalRegistryManager.h"
 #include "journeys/Course.h"
 
@@ -80,6 +83,51 @@ TEST_F(TrackJourney, TheBuilderSpacesItsCoinsFireballsAndCalmStretches) {
     // The hero's own segment is long gone.
     run.RestorePlayerOnTrack(-1);
     EXPECT_EQ(run.HeroSegmentIndex(), run.LevelSegments.size() / 2);
+}
+
+TEST_F(TrackJourney, ADetourThroughTheScreensLeavesTheTrackAsItWas) {
+    // Each segment by its number, with what decides how it plays.
+    const auto playedTrack = [&](const std::function<void()>& beforePlay) {
+        const TempFolder fresh;
+        Options.DataFolder = fresh.Path();
+        Options.Seed = 3;
+        LaunchAsRegular();
+        beforePlay();
+        Click("Play");
+        Game().SetAutoplay(true);
+        std::map<int, std::string> track;
+        for (int second = 0; second < 40; ++second) {
+            Game().Wait(1);
+            const int first = State().Run.Segment - Run().HeroSegmentIndex();
+            for (size_t i = 0; i < Run().LevelSegments.size(); ++i) {
+                const LevelSegment& segment = *Run().LevelSegments[i];
+                std::string& text = track[first + static_cast<int>(i)];
+                text = Format("{0} {1} {2}:", segment.GoingRight, segment.HasFireBall, segment.Coins.size());
+                for (const LevelBlock& place : segment.Blocks)
+                    text += Format(" {0}/{1}/{2}", static_cast<int>(place.Type), place.BG, place.Cactus);
+            }
+        }
+        EXPECT_FALSE(State().Run.Dead);
+        return track;
+    };
+    const std::map<int, std::string> straight = playedTrack([] {});
+    EXPECT_GT(straight.size(), 30) << "past the first change of scenery";
+
+    EXPECT_EQ(playedTrack([&] {
+                  Click("Options");
+                  Click("Credits");
+                  AwaitScreen("CreditsScreen");
+                  Click("Close");
+                  AwaitScreen("HomeScreen");
+                  Click("Characters");
+                  AwaitScreen("SelectCatScreen");
+                  Click("Home");
+                  AwaitScreen("HomeScreen");
+                  Click("Coins");
+                  Click("Close");
+                  AwaitScreen("HomeScreen");
+              }),
+              straight);
 }
 
 }  // namespace

@@ -17,13 +17,28 @@ constexpr size_t kLongDate = std::string_view("MM/YYYY").size();
 constexpr const char* kWrongDate = "Please enter the correct credit card date";
 constexpr const char* kWrongAmount = "Please enter the correct amount!";
 
-bool IsExpiryYear(std::string_view text) {
+constexpr int kLastYear = 2099;
+
+/// Two digits stand for a year of this century.
+std::optional<int> FullYear(std::string_view text) {
     constexpr int kCentury = 2000;
-    constexpr int kLastYear = 2099;
     const auto number = Strings::Parse<int>(text);
-    if (!number) return false;
-    const int year = *number <= kLastYear - kCentury ? *number + kCentury : *number;
-    return year >= DateTime::Now().Year() && year <= kLastYear;
+    if (!number) return std::nullopt;
+    return *number <= kLastYear - kCentury ? *number + kCentury : *number;
+}
+
+bool IsExpiryYear(std::string_view text) {
+    const auto year = FullYear(text);
+    return year && *year >= DateTime::Now().Year() && *year <= kLastYear;
+}
+
+/// A card stays good until its month is over.
+bool IsExpiryMonth(std::string_view monthText, std::string_view yearText) {
+    constexpr int kMonths = 12;
+    const auto month = Strings::Parse<int>(monthText);
+    if (!month || *month < 1 || *month > kMonths) return false;
+    const DateTime now = DateTime::Now();
+    return FullYear(yearText) > now.Year() || *month >= now.Month();
 }
 
 }  // namespace
@@ -51,7 +66,8 @@ bool NoticeInputField::CheckDateLen7(bool showR) {
     const auto parts = Strings::Split(Value(), "/");
     return Judge(Length() >= kShortDate - 1 && parts.size() > 1, kWrongDate) &&
            Judge(Length() == kShortDate || Length() == kLongDate, "Please enter 2 or 4 digit year") &&
-           Judge(IsExpiryYear(parts[1]), "Please enter the correct year", showR);
+           Judge(IsExpiryYear(parts[1]), "Please enter the correct year") &&
+           Judge(IsExpiryMonth(parts[0], parts[1]), kWrongDate, showR);
 }
 
 bool NoticeInputField::CheckDateLen5(bool showR) {

@@ -31,7 +31,7 @@ void Set(double stss) {
 
 double realDeltaTimeSinceStartup() { return Server().Age(); }
 double ServerTimeSpanSeconds() { return Server().Seconds + Server().Age(); }
-int ServerTimeSpanSecondsInt32() { return static_cast<int>(std::llrint(ServerTimeSpanSeconds())); }
+int64_t ServerTimeSpanSecondsInt32() { return std::llrint(ServerTimeSpanSeconds()); }
 
 void SetLogin(double seconds) { Login() = {seconds, Time::Real()}; }
 double realDeltaLoginTimeSinceStartup() { return Login().Age(); }

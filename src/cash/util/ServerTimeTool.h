@@ -9,7 +9,8 @@ namespace ServerTimeTool {
 void Set(double stss);
 double realDeltaTimeSinceStartup();
 double ServerTimeSpanSeconds();
-int ServerTimeSpanSecondsInt32();
+/// Whole seconds, in 64 bits despite the name, so that 2038 does not wrap them.
+int64_t ServerTimeSpanSecondsInt32();
 
 void SetLogin(double seconds);
 double realDeltaLoginTimeSinceStartup();

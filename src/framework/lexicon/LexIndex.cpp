@@ -71,11 +71,15 @@ std::optional<std::string> LexIndex::RandomWordFromScore(int lower, int higher) 
 
     const LexWord word = first[Random::Gameplay().Range(0, static_cast<int>(end - first))];
     std::string text;
-    for (int at = word.index(); _nodes[at].parent != LexNode::kNoParent; at = _nodes[at].parent) {
-        text.insert(0, _nodes[at].LettersString());
-    }
     // The word may end in the middle of its last node.
-    return TrimForScore(text, word.score());
+    size_t letters = word.letter() + 1;
+    for (int at = word.index(); at != LexNode::kNoParent; at = _nodes[at].parent, letters = std::string::npos) {
+        std::string part = _nodes[at].LettersString().substr(0, letters);
+        // The root's first letter only stands for the start.
+        if (_nodes[at].parent == LexNode::kNoParent) part.erase(0, 1);
+        text.insert(0, part);
+    }
+    return text;
 }
 
 std::string LexIndex::CombineWordsIntoLetters(int letterCount, int wordCount, int lowerScore, int higherScore,

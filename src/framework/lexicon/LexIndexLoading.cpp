@@ -116,7 +116,9 @@ private:
             run.Letters[run.Length] = static_cast<char>('A' + value);
             run.WordFlags[run.Length] = (byte & kWordEnds) != 0;
             if ((byte & kKindMask) == kListedWord) {
-                _index._words.emplace_back().SetScoreAndIndex(score, NodeCount() + run.Length / LexNode::kMaxLetters);
+                LexWord& word = _index._words.emplace_back();
+                word.SetScoreAndIndex(score, NodeCount() + run.Length / LexNode::kMaxLetters);
+                word.SetLetter(run.Length % LexNode::kMaxLetters);
             }
         }
         Require(run.Length > 0, "has an empty run");

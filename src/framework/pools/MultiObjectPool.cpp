@@ -8,7 +8,8 @@ MultiObjectPool::MultiObjectPool(std::span<const Handle<Node>> templates, int pr
 
 ObjectPool& MultiObjectPool::DrawPool() {
     const int count = static_cast<int>(_pools.size());
-    const int drawn = Random::Gameplay().Range(0, count);
+    // The variants differ only in looks, so the draw leaves the game's own generator alone.
+    const int drawn = Random::Effects().Range(0, count);
     for (int i = 0; i < count; ++i) {
         ObjectPool& pool = _pools[(drawn + i) % count];
         if (pool.HasAvailableInstances()) return pool;

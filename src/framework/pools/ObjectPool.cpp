@@ -12,8 +12,14 @@ struct SharedByPools {
     SharedByPools() { PooledObjects->SetActive(false); }
 
     Handle<Node> PooledObjects = Scene::Root().AddChild("Pools");
+    struct Served {
+        /// Tells a served object from a later one at the same address.
+        Handle<Node> Object;
+        Handle<ObjectPool> Pool;
+    };
+
     /// Every object in use, with the pool that served it.
-    std::unordered_map<const Node*, Handle<ObjectPool>> _instances;
+    std::unordered_map<const Node*, Served> _instances;
 };
 
 SharedByPools& Shared() { return Services::Get<SharedByPools>(); }
@@ -31,7 +37,7 @@ Node& ObjectPool::Instantiate() {
     if (_objects.empty()) _objects.emplace_back(NewCopy());
     const Handle<Node> object = std::move(_objects.front());
     _objects.pop_front();
-    Shared()._instances[object] = this;
+    Shared()._instances[object] = {object, this};
     return *object;
 }
 
@@ -44,9 +50,9 @@ Node& ObjectPool::Instantiate(Vec3 localPosition, Quat localRotation, Node& pare
 
 void ObjectPool::Release(Node& object) {
     const auto served = Shared()._instances.extract(&object);
-    if (!served) throw std::invalid_argument("Object not coming from a pool");
+    if (!served || served.mapped().Object != &object) throw std::invalid_argument("Object not coming from a pool");
 
-    ObjectPool* pool = served.mapped();
+    ObjectPool* pool = served.mapped().Pool;
     if (pool && pool->_objects.size() < pool->_maxCount) {
         pool->_objects.emplace_back(object);
         object.SetActive(false);

@@ -16,6 +16,8 @@ constexpr float kActivitySeconds = 60;
 HTTPDownloader::~HTTPDownloader() { Dispose(); }
 
 void HTTPDownloader::StartDownloadAsync(const std::string& url, const std::string& outputFile, int) {
+    // One download at a time: a second would write into the same file, and both would report.
+    Dispose();
     _canceled = false;
     _contentLength = 0;
     FrameRateController::Instance().DeclareActivity(kActivitySeconds);

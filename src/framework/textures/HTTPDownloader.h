@@ -19,7 +19,7 @@ public:
     /// Raised only for a whole file, with this downloader's address.
     Event<const std::any&> DownloadFileCompleted;
 
-    /// There is always one connection, whatever `parallelDownloads` says.
+    /// There is always one connection, whatever `parallelDownloads` says. A download under way is cancelled.
     void StartDownloadAsync(const std::string& url, const std::string& outputFile, int parallelDownloads = 1);
     /// The partial file stays, for a later download to resume.
     void CancelAsync();

@@ -61,6 +61,8 @@ constexpr float kStairsFootprint = 3.85f;
 constexpr float kLedgeGrace = 0.4f;
 
 Random& Chance() { return Random::Gameplay(); }
+/// What only shows: kept apart from `Chance`, so that a change of look never changes a track.
+Random& Look() { return Random::Effects(); }
 
 Quat QuarterTurns(int count) { return Yaw(90.f * static_cast<float>(count)); }
 
@@ -70,7 +72,7 @@ Quat Across(bool goingRight) { return Yaw(Heading(goingRight) + 90); }
 int DrawQuarterTurns(const LevelBlock& place) {
     if (place.Is(slow)) return 0;
     if (place.StepsDown() || place.Is(spikes)) return place.Segment->GoingRight ? 3 : 0;
-    return Chance().Range(0, 3);
+    return Look().Range(0, 3);
 }
 
 bool NeighbourIs(const LevelSegment& segment, int idx, bool (LevelBlock::*test)() const) {
@@ -145,18 +147,18 @@ void GamePlayScript::AddCornerDecor(LevelSegment& segment, int number) {
     BGPool& pools = BGPools[CurrentBG];
 
     if (sinceTorch >= kTorchSpacing && segment.Length() >= kShortestTorchRow) {
-        const float beyond = Chance().Range(4.f, 7.f);
-        const float behind = Chance().Range(0.f, 2.f);
-        const float below = Chance().Range(0.5f, 2.5f);
+        const float beyond = Look().Range(4.f, 7.f);
+        const float behind = Look().Range(0.f, 2.f);
+        const float below = Look().Range(0.5f, 2.5f);
         const Vec3 offset = aside * beyond - along * behind - kAxisY * below;
         AddElement(segment, pools.TorchesPool.Instanciate(), segment.StartPosition + offset);
         _lastTorchSegment = number;
     } else if (sinceTorch >= kPeakSpacing && !LevelSegments.empty()) {
         // A peak stands inside the bend, further out the longer its two rows are.
         const auto drawDistance = [](const LevelSegment& row) {
-            return Chance().Range(0.7f, 1.2f) * std::clamp(static_cast<float>(row.Length()), 2.5f, 4.f) * BlockSize;
+            return Look().Range(0.7f, 1.2f) * std::clamp(static_cast<float>(row.Length()), 2.5f, 4.f) * BlockSize;
         };
-        const float below = Chance().Range(-1.5f, 1.5f);
+        const float below = Look().Range(-1.5f, 1.5f);
         const float back = drawDistance(*LevelSegments.back());
         const float ahead = drawDistance(segment);
         const Vec3 offset = along * ahead - aside * back - kAxisY * below;
@@ -262,7 +264,7 @@ void GamePlayScript::PlantCactus(LevelSegment& segment, int idx) {
     const bool isTall =
         segment.CanBeDoubleJumped(idx) && segment.Blocks[idx].Is(block) && Chance().Value() < kTallCactusChance;
     const Vec3 position = NextPlace() + kAxisY * (isTall ? kTallCactus : kShortCactus);
-    const Quat rotation = QuarterTurns(Chance().Range(0, 4));
+    const Quat rotation = QuarterTurns(Look().Range(0, 4));
     segment.Cactus.emplace_back(AddElement(segment, CactusPool->Instantiate(), position, rotation));
 }
 

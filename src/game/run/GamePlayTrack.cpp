@@ -27,8 +27,9 @@ int CountBlocks(std::span<const std::unique_ptr<LevelSegment>> segments) {
     return blocks;
 }
 
+// The light only shows, so it is drawn apart from the track.
 int DrawAmbience(const BGTemplate& scenery) {
-    return Random::Gameplay().Range(0, static_cast<int>(scenery.Ambiences.size()));
+    return Random::Effects().Range(0, static_cast<int>(scenery.Ambiences.size()));
 }
 
 void StopAndRelease(Node& object) {

@@ -184,6 +184,17 @@ ButtonParts PushButton(Node& parent, std::string name, const Place& place, const
     return {node, image, button, behaviour, face, label};
 }
 
+void SeatFaceOnButton(const ButtonParts& parts) {
+    const RectTransform& face = RectTransform::Of(parts.Face);
+    for (Node* shown : parts.Face.Children()) {
+        RectTransform& rect = RectTransform::Of(*shown);
+        shown->SetParent(parts.Node);
+        rect.SizeDelta += face.SizeDelta * (rect.AnchorMax - rect.AnchorMin);
+        rect.SetAnchoredPosition(rect.AnchoredPosition() + face.AnchoredPosition());
+    }
+    parts.Node.Require<AnimButtonTexts>().TextToAnimate = nullptr;
+}
+
 Button& TapArea(Node& parent, std::string name, const Place& place, std::function<void()> onClick) {
     auto& button = Sheet(parent, std::move(name), Palette::kClear, place).Owner().Add<Button>();
     if (onClick) button.OnClick.Subscribe(std::move(onClick));

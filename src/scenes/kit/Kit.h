@@ -103,6 +103,9 @@ struct ButtonParts {
 
 ButtonParts PushButton(Node& parent, std::string name, const Place& place, const ButtonLook& look,
                        std::function<void()> onClick = nullptr);
+/// Moves what the face shows onto the button itself, where nothing sinks with the press any more: for a screen that
+/// reaches the button's behaviour from the parent of its caption.
+void SeatFaceOnButton(const ButtonParts& parts);
 /// An invisible button.
 Button& TapArea(Node& parent, std::string name, const Place& place, std::function<void()> onClick);
 /// The balance, in a button named "Coins" that opens the coin shop. 396 x 120 holds five digits.

@@ -34,9 +34,13 @@ void AddButtons(Node& result, PimloGacha& gacha) {
         }).Image;
 
     // Only one of the two shows at a time.
+    // The gacha fades each caption through the behaviour of the caption's parent, so the caption sits on its button.
     const auto addReroll = [&](const char* icon) {
-        return PushButton(row, "ReRoll", At::Left(0, 0, 516, 192), {Hue::Purple, icon, "gacha_reroll_button"},
-                          [&gacha] { gacha.OnChangeClicked(); });
+        const ButtonParts parts =
+            PushButton(row, "ReRoll", At::Left(0, 0, 516, 192), {Hue::Purple, icon, "gacha_reroll_button"},
+                       [&gacha] { gacha.OnChangeClicked(); });
+        SeatFaceOnButton(parts);
+        return parts;
     };
     const ButtonParts forVideo = addReroll("icon_video"), forFree = addReroll("icon_reroll");
     gacha.ReRollOnBTN_wad = forVideo.Node;

@@ -52,10 +52,11 @@ void SetHalfWidth(Text& text, float halfWidth) {
 
 }  // namespace
 
+// Drawn with the look, so that a visit home never changes the next track.
 std::string HomeMenuController::GenerateSubTitle() {
-    std::string subtitle = Random::Gameplay().Pick(kTemplates);
-    for (const auto& [blank, words] : kBlanks)
-        subtitle = Strings::ReplaceAll(subtitle, blank, Random::Gameplay().Pick(words));
+    Random& random = Random::Effects();
+    std::string subtitle = random.Pick(kTemplates);
+    for (const auto& [blank, words] : kBlanks) subtitle = Strings::ReplaceAll(subtitle, blank, random.Pick(words));
     return subtitle;
 }
 

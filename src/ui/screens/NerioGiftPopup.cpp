@@ -18,6 +18,7 @@ void NerioGiftPopup::Close() {
 
 void NerioGiftPopup::GoToSelector() {
     GameManager::Progress().SelectedCharacter = GameManager::kGiftCharacters[0];
+    GameManager::Save();
     Close();
     GameManager::Instance().MenuController->GoToSelectCat();
 }

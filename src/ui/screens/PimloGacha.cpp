@@ -172,7 +172,8 @@ void PimloGacha::HideUI(bool hide) {
     const float alpha = hide ? 0 : 1;
     for (Text* caption : {&*RerollTextWAD, &*RerollTextFree}) {
         const Node& node = caption->Owner();
-        for (auto* behaviour : {node.Parent()->GetInParents<ButtonBehaviour>(), node.Get<ButtonBehaviour>()}) {
+        const Node* parent = node.Parent();
+        for (auto* behaviour : {parent ? parent->Get<ButtonBehaviour>() : nullptr, node.Get<ButtonBehaviour>()}) {
             if (behaviour) behaviour->AllowGreying = behaviour->AllowAlphaText = !hide;
         }
         caption->Color.a = alpha;
