@@ -56,7 +56,7 @@ void GameManager::VelmoraInitializationComplete(const std::any&) {
     MenuController->GoToHomeMenu(false);
 }
 
-int GameManager::GetHighScore() { return static_cast<int>(GetCurrentSave().HighScore.Value()); }
+int GameManager::GetHighScore() { return Saturated<int>(GetCurrentSave().HighScore.Value()); }
 
 bool GameManager::AreAllCharsInOffersUnlocked() {
     return std::ranges::all_of(LocalRegistryManager::Config().Offers, [](const auto& offer) {

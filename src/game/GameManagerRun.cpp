@@ -90,7 +90,7 @@ bool GameManager::IsContinueAvailable() const {
 void GameManager::ShowScoreCard(bool exitFromPause) {
     VelmoraPlatform& platform = VelmoraPlatform::Instance();
     AnalyticsManager& analytics = AnalyticsManager::Instance();
-    const auto score = static_cast<int>(CurrentGameScore.Value());
+    const int score = Saturated<int>(CurrentGameScore.Value());
     platform.ReportAchievementSignal("maxScore", score, true, false);
     ConsumedVideoGift = ConsumedQvoGift = false;
 
