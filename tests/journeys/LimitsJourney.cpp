@@ -94,4 +94,29 @@ TEST_F(Limits, ABalanceAtTheLimitStaysThereThroughARunAGiftAndAPurchase) {
     ExpectCountersAtTheLimits();
 }
 
+TEST_F(Limits, APriceBelowZeroPaysNothingOutAndTakingCoinsStopsAtZero) {
+    Save().CurrencyAmount = 5;
+    Progress().WasTutorialPlayed = Progress().DidAutoReward = Progress().TutoGachaDisplayed = true;
+    VelmoraSaveManager::Instance().SaveToDisk();
+    Registry().Config->GachaPrice = -500;
+    LocalRegistryManager::SaveLocalRegistry();
+    Start();
+    AwaitScreen("HomeScreen");
+    Click("Characters");
+    AwaitScreen("SelectCatScreen");
+    Click("Gacha");
+    Game().Wait(1);
+    EXPECT_EQ(State().Screen, "SelectCatScreen");
+    EXPECT_EQ(TakeErrors("A price of -500 coins"), 0) << "a warning, not an error";
+    EXPECT_EQ(Coins(), 5);
+
+    for (const auto& [balance, left] : {std::pair<int64_t, int64_t>{5, 0}, {-5, -5}, {kMost, kMost - 100}}) {
+        Save().CurrencyAmount = balance;
+        GameManager::Instance().AddCurrency(-100, true);
+        EXPECT_EQ(Coins(), left) << balance;
+    }
+    GameManager::Instance().AddCurrency(std::numeric_limits<int64_t>::min(), true);
+    EXPECT_EQ(Coins(), 0);
+}
+
 }  // namespace
