@@ -5,6 +5,7 @@
 
 #include "engine/audio/AudioSource.h"
 #include "engine/core/Random.h"
+#include "engine/core/Saturate.h"
 #include "engine/host/Host.h"
 #include "engine/text/Unicode.h"
 #include "engine/tween/Tweens.h"
@@ -54,7 +55,7 @@ void GameManager::VelmoraInitializationComplete(const std::any&) {
     MenuController->GoToHomeMenu(false);
 }
 
-int GameManager::GetHighScore() { return static_cast<int>(GetCurrentSave().HighScore.Value()); }
+int GameManager::GetHighScore() { return Saturated<int>(GetCurrentSave().HighScore.Value()); }
 
 bool GameManager::AreAllCharsInOffersUnlocked() {
     return std::ranges::all_of(LocalRegistryManager::Config().Offers, [](const auto& offer) {
@@ -75,6 +76,11 @@ std::string GameManager::GetLeaderboardPlatformId(std::string_view leaderboardId
 }
 
 bool GameManager::SpendCurrency(int64_t amount, const std::string& itemType, const std::string& itemId) {
+    // A price comes from the configuration, which a damaged file may have filled in: a negative one would pay out.
+    if (amount < 0) {
+        Debug::LogWarning(Format("A price of {0} coins for {1} was refused", amount, itemId));
+        return false;
+    }
     if (GetCurrentSave().CurrencyAmount.Value() < amount) {
         OpenCoinShop();
         return false;
@@ -87,7 +93,10 @@ bool GameManager::SpendCurrency(int64_t amount, const std::string& itemType, con
 }
 
 void GameManager::AddCurrency(int64_t amount, bool save) {
-    SetCurrency(GetCurrentSave().CurrencyAmount + amount);
+    const int64_t balance = GetCurrentSave().CurrencyAmount;
+    const int64_t sum = SaturatingAdd(balance, amount);
+    // Taking coins stops at zero, or at a balance that a file has already left below it.
+    SetCurrency(amount < 0 ? std::max(sum, std::min<int64_t>(balance, 0)) : sum);
     if (save) Save();
 }
 

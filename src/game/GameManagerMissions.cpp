@@ -1,6 +1,7 @@
 #include <algorithm>
 
 #include "engine/core/Random.h"
+#include "engine/core/Saturate.h"
 #include "framework/localization/LocalizationManager.h"
 #include "framework/records/LocalRegistryManager.h"
 #include "game/GameManager.h"
@@ -79,7 +80,7 @@ void GameManager::StartNewMission() {
 void GameManager::UpdateMission(std::string_view id, int value, bool absolute, std::string_view context) {
     GameProgressData& progress = Progress();
     if (progress.MissionId != id || (!context.empty() && progress.MissionContext != context)) return;
-    progress.MissionCounter = absolute ? value : progress.MissionCounter + value;
+    progress.MissionCounter = absolute ? value : SaturatingAdd(progress.MissionCounter.Value(), value);
 }
 
 std::string GameManager::MissionCaption() {

@@ -1,5 +1,6 @@
 #include <algorithm>
 
+#include "engine/core/Saturate.h"
 #include "framework/records/LocalRegistryManager.h"
 #include "framework/sound/SoundsManager.h"
 #include "game/GameManager.h"
@@ -89,7 +90,7 @@ bool GameManager::IsContinueAvailable() const {
 void GameManager::ShowScoreCard(bool exitFromPause) {
     VelmoraPlatform& platform = VelmoraPlatform::Instance();
     AnalyticsManager& analytics = AnalyticsManager::Instance();
-    const auto score = static_cast<int>(CurrentGameScore.Value());
+    const int score = Saturated<int>(CurrentGameScore.Value());
     platform.ReportAchievementSignal("maxScore", score, true, false);
     ConsumedVideoGift = ConsumedQvoGift = false;
 
@@ -101,9 +102,9 @@ void GameManager::ShowScoreCard(bool exitFromPause) {
     }
     platform.SubmitScoreToLeaderBoard(GetHighScore(), GetLeaderboardPlatformId("Main"));
 
-    ++_countOfGamesInSession;
+    CountUp(_countOfGamesInSession);
     _spotOfferToDisplay = NextSpotOffer(score, exitFromPause);
-    AutoReplayTutoPopupCounter = score < kShortRun ? AutoReplayTutoPopupCounter + 1 : 0;
+    AutoReplayTutoPopupCounter = score < kShortRun ? SaturatingAdd(AutoReplayTutoPopupCounter, 1) : 0;
     ScoreCard->Init(score, isNewHighScore, GetHighScore());
     TrackPlayerCompletedGames();
     VelmoraPlatform::Instance().SaveGame(false);
@@ -119,9 +120,15 @@ void GameManager::GameEndDisplayInterstitialCB(bool /*displayed*/) {
 }
 
 void GameManager::TrackPlayerStartedGames() {
-    if (Progress().StartedGames++ != 0) TrackMilestone("StartedGame", Progress().StartedGames);
+    int64_t& started = Progress().StartedGames;
+    const bool first = started == 0;
+    CountUp(started);
+    if (!first) TrackMilestone("StartedGame", started);
 }
 
-void GameManager::TrackPlayerCompletedGames() { TrackMilestone("CompletedGame", ++Progress().CompletedGames); }
+void GameManager::TrackPlayerCompletedGames() {
+    CountUp(Progress().CompletedGames);
+    TrackMilestone("CompletedGame", Progress().CompletedGames);
+}
 
 bool GameManager::IsCountOfGamesInADimension(int64_t count) { return std::ranges::binary_search(kMilestones, count); }

@@ -1,5 +1,6 @@
 #include <algorithm>
 
+#include "engine/core/Saturate.h"
 #include "framework/records/LocalRegistryManager.h"
 #include "framework/utils/VelmoraUtils.h"
 #include "game/GameManager.h"
@@ -47,7 +48,7 @@ std::vector<SpotOfferTypes> GameManager::NextSpotOffer(int /*score*/, bool exitF
     GameProgressData& progress = Progress();
     if (progress.MissionId.value_or("").empty() || DateTime::Now() > MissionEnd()) StartNewMission();
     VelmoraPlatform::Instance().PlayComplete();
-    if (!exitFromPause) ++progress.PlayIndex;
+    if (!exitFromPause) CountUp(progress.PlayIndex);
     if (!DidAlreadyAutoReward()) return {Spot::PeriodicGift};
     if (ShouldDisplayTutoGacha()) return {Spot::Gacha};
 
@@ -169,7 +170,7 @@ void GameManager::HandleSpotOffer(int index) {
 
 void GameManager::GivePeriodicGift() {
     GameProgressData& progress = Progress();
-    ++progress.LastPeriodicGiftIndex;
+    CountUp(progress.LastPeriodicGiftIndex);
     progress.LastPeriodicGift = DateTime::Now();
     progress.DidAutoReward = true;
 

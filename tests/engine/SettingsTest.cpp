@@ -20,12 +20,15 @@ TEST_F(SettingsTest, ABadFileIsRefusedWithTheKeyOrTheFault) {
     for (const auto& [json, named] : {std::pair{R"({"gameid":"x"})", "\"gameid\""},
                                       {R"({"GameId":7})", "\"GameId\" must be a string"},
                                       {R"({"isPayCenter":"yes"})", "\"isPayCenter\" must be true or false"},
+                                      {R"({"secretKey":""})", "\"secretKey\" must not be empty"},
+                                      {R"({"secretKey":"key\u0000"})", "\"secretKey\" must not hold a NUL"},
                                       {"[]", "flat JSON object"},
                                       {"{", "Malformed"}}) {
         const std::string path = Data.Write("bad.json", json);
         EXPECT_THAT([&] { Settings::OverrideFromFile(path); }, ThrowsMessage<SettingsError>(HasSubstr(named)));
     }
     EXPECT_THAT([&] { Settings::OverrideFromFile(Data / "none"); }, ThrowsMessage<SettingsError>(HasSubstr("/none")));
+    EXPECT_EQ(Settings::Text("secretKey").size(), 104u) << "a refused pass phrase changes nothing";
 }
 
 }  // namespace

@@ -1,3 +1,5 @@
+#include <filesystem>
+
 #include "engine/json/Json.h"
 #include "framework/files/Disk.h"
 #include "framework/records/GameProgressData.h"
@@ -92,6 +94,31 @@ TEST_F(RegistryTest, LoadingKeepsTheNewestDisplayOfEachSpace) {
     EXPECT_EQ(TakeLogged("Cleaned AdsLastDisplays in registry : 1 recs"), 1);
 }
 
+TEST_F(RegistryTest, AnUnreadableRegistryIsSetAsideAndALaunchLoopKeepsOnlyTheNewestThree) {
+    for (int launch = 1; launch <= 5; ++launch) {
+        Data.Write("Registry.wtf", "garbled " + std::to_string(launch));
+        Relaunch();
+        Registry();
+        EXPECT_EQ(TakeLogged("Cannot read"), 1);
+        EXPECT_EQ(TakeLogged("the account was started afresh"), 1);
+        LocalRegistryManager::SaveLocalRegistry();
+    }
+    std::set<std::string> names;
+    for (const auto& entry : std::filesystem::directory_iterator(Data.Path())) {
+        if (const std::string name = entry.path().filename().string(); name.starts_with("Registry")) names.insert(name);
+    }
+    EXPECT_EQ(names, (std::set<std::string>{"Registry.unreadable3.wtf", "Registry.unreadable4.wtf",
+                                            "Registry.unreadable5.wtf", "Registry.wtf"}));
+    EXPECT_EQ(Disk::Read(Data / "Registry.unreadable5.wtf"), "garbled 5");
+    EXPECT_EQ(Disk::Read(Data / "Registry.unreadable3.wtf"), "garbled 3");
+
+    // A missing registry is a first run, and nothing is said of an account.
+    std::filesystem::remove(Data / "Registry.wtf");
+    Relaunch();
+    Registry();
+    EXPECT_EQ(TakeLogged("the account was started afresh"), 0);
+}
+
 TEST_F(RegistryTest, UserSettingsSurviveALaunchAndFallBackWhenUnreadable) {
     UserSettings::Instance().OverrideSettings({.MusicActive = false, .Locale = "fr"});
     Relaunch();
@@ -102,6 +129,9 @@ TEST_F(RegistryTest, UserSettingsSurviveALaunchAndFallBackWhenUnreadable) {
     Relaunch();
     EXPECT_TRUE(UserSettings::Instance().CurrentSettings().MusicActive);
     EXPECT_EQ(TakeLogged("Cannot read"), 1);
+    UserSettings::Instance().SaveSettings();
+    EXPECT_EQ(Disk::Read(Data / "settings.unreadable1.wtf"), "garbled");
+    EXPECT_TRUE(Disk::Exists(Data / "settings.wtf"));
 }
 
 TEST_F(RegistryTest, ANotificationCountsFromTodayInLocalTime) {

@@ -105,6 +105,8 @@ TEST_F(ProgramJourney, WhatStopsALaunchIsToldInOneLine) {
         {"--settings " + Home / "absent.json", "", Program(), "absent.json"},
         {"--settings " + Home.Write("broken.json", "{"), "", Program(), "broken.json"},
         {"--settings " + Home.Write("unknown.json", R"({"speed": "11"})"), "", Program(), "speed"},
+        {"--settings " + Home.Write("open.json", R"({"secretKey": ""})"), "", Program(), "\"secretKey\""},
+        {"--settings " + Home.Write("cut.json", R"({"secretKey": "a\u0000b"})"), "", Program(), "\"secretKey\""},
         {"--data-dir " + Data.Path(), "", Program(), "Another copy"},
         {"--data-dir " + Home / "broken.json/saves", "", Program(), "--data-dir"},
         {"", "DISPLAY=", Program(), "No display"},

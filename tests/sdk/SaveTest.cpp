@@ -24,6 +24,19 @@ protected:
         return FileManager::GetDecryptor(Settings::Text("secretKey")).Encrypt(json);
     }
 
+    /// The set-aside copy with the highest number.
+    std::string Newest(const std::string& prefix) const {
+        std::string newest;
+        int highest = 0;
+        for (const auto& entry : std::filesystem::directory_iterator(Data.Path())) {
+            const std::string name = entry.path().filename().string();
+            if (!name.starts_with(prefix)) continue;
+            const int number = std::stoi(name.substr(prefix.size()));
+            if (number > highest) std::tie(highest, newest) = std::pair(number, entry.path().string());
+        }
+        return newest;
+    }
+
     /// A folder in the place of the temporary file makes every write of that name fail.
     void BlockWrites(const std::string& name, bool blocked = true) {
         const std::string path = Data / (name + ".tmp");
@@ -62,6 +75,31 @@ TEST_F(SaveTest, AnUnreadableSaveFallsBackToTheOneBeforeAndIsReplacedByIt) {
         EXPECT_EQ(CoinsAfterRelaunch(), 1);
         EXPECT_EQ(TakeLogged("Cannot read"), 1);
         EXPECT_EQ(Disk::Read(Data / "GameSave.wtf"), Disk::Read(Data / "GameSave_old.wtf"));
+        EXPECT_EQ(Disk::Read(Newest("GameSave.unreadable")), damaged);
+    }
+}
+
+TEST_F(SaveTest, ANewSaveKeepsTheCoinsAndBestScoreThatTheNewestDamagedFileStillHolds) {
+    const struct {
+        std::string Main, Backup;
+        int64_t Coins, HighScore;
+    } cases[] = {
+        {R"({"currencyAmount":9,"highScore":40,"gameSave":null})", "garbled", 9, 40},
+        {R"({"highScore":40})", R"({"currencyAmount":9})", 2000, 40},
+        {"garbled", R"({"currencyAmount":9,"highScore":"40"})", 9, 0},
+        {R"({"currencyAmount":-9,"highScore":1.5})", R"([])", 2000, 0},
+        {"", "", 2000, 0},
+    };
+    for (const auto& [main, backup, coins, highScore] : cases) {
+        Relaunch();
+        Data.Write("GameSave_old.wtf", Encrypted(backup));
+        Data.Write("GameSave.wtf", Encrypted(main));
+        EXPECT_EQ(Save().CurrencyAmount.Value(), coins) << main;
+        EXPECT_EQ(Save().HighScore.Value(), highScore) << main;
+        EXPECT_EQ(CoinsAfterRelaunch(), coins) << main;
+        EXPECT_EQ(Disk::Read(Newest("GameSave.unreadable")), Encrypted(main));
+        EXPECT_EQ(Disk::Read(Newest("GameSave_old.unreadable")), Encrypted(backup));
+        Log.clear();
     }
 }
 
@@ -107,7 +145,20 @@ TEST_F(SaveTest, ADamagedSaveThatCouldNotBeReplacedNeverBecomesTheBackup) {
 
     BlockWrites("GameSave.wtf", false);
     EXPECT_EQ(CoinsAfterRelaunch(), 1);
-    EXPECT_EQ(TakeLogged("Cannot read"), 2);
+    EXPECT_EQ(TakeLogged("Cannot read"), 1) << "the damaged file was set aside at once";
+    EXPECT_EQ(Disk::Read(Data / "GameSave.unreadable1.wtf"), "damaged");
+}
+
+TEST_F(SaveTest, AFailedWriteNamesTheFileThatFailed) {
+    Save();
+    BlockWrites("GameSave.wtf");
+    Saves().SaveToDisk();
+    EXPECT_EQ(TakeLogged("Cannot write " + Data / "GameSave.wtf.tmp: Is a directory"), 1);
+    BlockWrites("GameSave.wtf", false);
+    std::filesystem::remove(Data / "GameSave.wtf");
+    std::filesystem::create_directory(Data / "GameSave.wtf");
+    Saves().SaveToDisk();
+    EXPECT_EQ(TakeLogged("Cannot write " + Data / "GameSave.wtf: Is a directory"), 1);
 }
 
 TEST_F(SaveTest, AResetKeepsOnlyTheStamp) {

@@ -1,4 +1,5 @@
 #include <cstdio>
+#include <filesystem>
 
 #include <jpeglib.h>
 #include <zlib.h>
@@ -60,8 +61,21 @@ protected:
     /// Launches on that document, stored as the game stores it.
     void RelaunchWith(const std::string& name, const Bytes& json) {
         if (!_cipher) _cipher = FileManager::GetDecryptor(Settings::Text("secretKey"));
-        Data.Write(name + ".wtf", _cipher->Encrypt(json));
+        _stored = _cipher->Encrypt(json);
+        Data.Write(name + ".wtf", _stored);
         Relaunch();
+    }
+
+    /// After the game has saved: a stored document that it could not read is still in the folder, under its own
+    /// name or set aside.
+    void ExpectKeptIfUnreadable() const {
+        const bool unreadable = std::ranges::any_of(
+            Log, [](const LogLine& line) { return line.Text.find("Cannot read") != std::string::npos; });
+        if (!unreadable) return;
+        for (const auto& entry : std::filesystem::directory_iterator(Data.Path())) {
+            if (entry.is_regular_file() && Disk::Read(entry.path().string()) == _stored) return;
+        }
+        ADD_FAILURE() << "A document that could not be read was destroyed";
     }
 
     void ExpectStartUpCompletes() {
@@ -91,6 +105,7 @@ protected:
 
 private:
     std::optional<Crypto::Aes> _cipher;
+    Bytes _stored;
 };
 
 TEST_F(ReaderSoak, Saves) {
@@ -100,6 +115,9 @@ TEST_F(ReaderSoak, Saves) {
         RelaunchWith("GameSave", json);
         Sdk().ReportAchievementSignal("pickCoin", 1);
         EXPECT_TRUE(FromJson<VelmoraGameSaveContainer>(ToJson(Save())).IsWhole());
+        Saves().SaveToDisk();
+        Saves().SaveToDisk();
+        ExpectKeptIfUnreadable();
         return !LoggedAnError();
     });
 }
@@ -114,6 +132,7 @@ TEST_F(ReaderSoak, Registries) {
         ExpectStartUpCompletes();
         Sdk().PlayComplete();
         UseConfiguration(*Registry().Config);
+        ExpectKeptIfUnreadable();
         return !LoggedAnError();
     });
 }
@@ -125,6 +144,8 @@ TEST_F(ReaderSoak, UserSettings) {
         RunFrames(2);
         EXPECT_NE(Localize("ok_button"), "ok_button");
         LocalizationManager::Instance().GetLanguageNativeName();
+        UserSettings::Instance().SaveSettings();
+        ExpectKeptIfUnreadable();
         return !LoggedAnError();
     });
 }

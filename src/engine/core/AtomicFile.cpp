@@ -22,7 +22,7 @@ void TryToFlushFolderOf(const std::string& path) {
 AtomicFile::AtomicFile(std::string path) : _path(std::move(path)), _temporaryPath(_path + ".tmp") {
     _descriptor =
         open(_temporaryPath.c_str(), O_WRONLY | O_CREAT | O_TRUNC | O_NOFOLLOW | O_CLOEXEC, S_IRUSR | S_IWUSR);
-    Check(_descriptor >= 0);
+    Check(_descriptor >= 0, _temporaryPath);
 }
 
 AtomicFile::~AtomicFile() {
@@ -34,19 +34,19 @@ void AtomicFile::Write(ByteView bytes) {
     while (!bytes.empty()) {
         const ssize_t written = write(_descriptor, bytes.data(), bytes.size());
         if (written < 0 && errno == EINTR) continue;
-        Check(written > 0);
+        Check(written > 0, _temporaryPath);
         bytes.remove_prefix(static_cast<size_t>(written));
     }
 }
 
 void AtomicFile::Commit() {
-    Check(fsync(_descriptor) == 0);
-    Check(close(std::exchange(_descriptor, -1)) == 0);
-    Check(rename(_temporaryPath.c_str(), _path.c_str()) == 0);
+    Check(fsync(_descriptor) == 0, _temporaryPath);
+    Check(close(std::exchange(_descriptor, -1)) == 0, _temporaryPath);
+    Check(rename(_temporaryPath.c_str(), _path.c_str()) == 0, _path);
     _committed = true;
     TryToFlushFolderOf(_path);
 }
 
-void AtomicFile::Check(bool succeeded) const {
-    if (!succeeded) throw std::system_error(errno, std::generic_category(), "Cannot write " + _path);
+void AtomicFile::Check(bool succeeded, const std::string& failedPath) {
+    if (!succeeded) throw std::system_error(errno, std::generic_category(), "Cannot write " + failedPath);
 }

@@ -15,7 +15,8 @@ public:
     void Commit();
 
 private:
-    void Check(bool succeeded) const;
+    /// Names the file that failed, which may be the temporary one.
+    static void Check(bool succeeded, const std::string& failedPath);
 
     std::string _path;
     std::string _temporaryPath;

@@ -1,5 +1,6 @@
 #pragma once
 
+#include <algorithm>
 #include <concepts>
 #include <limits>
 #include <type_traits>
@@ -15,4 +16,11 @@ constexpr T SaturatingAdd(T value, std::type_identity_t<T> amount) {
 template <std::signed_integral T>
 constexpr void CountUp(T& counter) {
     counter = SaturatingAdd(counter, 1);
+}
+
+/// A value in a narrower type, held at that type's ends instead of cut.
+template <std::signed_integral To, std::signed_integral From>
+constexpr To Saturated(From value) {
+    static_assert(sizeof(To) <= sizeof(From), "only for narrowing");
+    return static_cast<To>(std::clamp<From>(value, std::numeric_limits<To>::min(), std::numeric_limits<To>::max()));
 }

@@ -13,6 +13,18 @@ namespace {
     throw SettingsError(fmt::format("The setting \"{}\" must be {}", key, type));
 }
 
+/// The player's files are encrypted under this. An empty one protects nothing, and one holding a NUL would be cut
+/// short wherever it is taken as a C string.
+constexpr std::string_view kPassPhrase = "secretKey";
+
+void CheckPassPhrase(std::string_view key, const Settings::Value& value) {
+    if (key != kPassPhrase) return;
+    const std::string& text = std::get<std::string>(value);
+    if (text.empty()) throw SettingsError(fmt::format("The setting \"{}\" must not be empty", key));
+    if (text.find('\0') != std::string::npos)
+        throw SettingsError(fmt::format("The setting \"{}\" must not hold a NUL character", key));
+}
+
 Settings::Value ValueOf(JsonReader value) {
     return value.IsBool() ? Settings::Value(value.AsBool()) : value.AsString();
 }
@@ -49,6 +61,7 @@ bool Settings::Flag(std::string_view key) {
 void Settings::Set(std::string_view key, Value value) {
     Value& current = Find(key);
     if (current.index() != value.index()) ThrowWrongType(key, current);
+    CheckPassPhrase(key, value);
     current = std::move(value);
 }
 

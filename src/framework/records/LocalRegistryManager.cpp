@@ -55,13 +55,19 @@ LocalRegistry& LocalRegistryManager::GetLocalRegistry() {
 
     registry = FileManager::Instance().GetJSONObject<LocalRegistry>(kFileName, false, true);
     CleanupRegistry();
-    if (!registry) registry = std::make_shared<LocalRegistry>();
+    if (!registry) {
+        if (Services::Get<LocalRegistryManager>()._unreadable.Note(kFileName))
+            Debug::LogWarning("The registry cannot be read, so the account was started afresh");
+        registry = std::make_shared<LocalRegistry>();
+    }
     FillInDefaults(*registry);
     return *registry;
 }
 
 void LocalRegistryManager::SaveLocalRegistry() {
-    if (Loaded()) FileManager::Instance().SaveJSONObject(kFileName, *Loaded());
+    if (!Loaded()) return;
+    Services::Get<LocalRegistryManager>()._unreadable.SetAside();
+    FileManager::Instance().SaveJSONObject(kFileName, *Loaded());
 }
 
 void LocalRegistryManager::UpdateConfig(std::shared_ptr<GameConfig> config) {

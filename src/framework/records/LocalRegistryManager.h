@@ -1,5 +1,6 @@
 #pragma once
 
+#include "framework/files/UnreadableFile.h"
 #include "framework/records/LocalRegistry.h"
 
 /// Owns the local registry and its file.
@@ -23,4 +24,6 @@ private:
     static std::shared_ptr<LocalRegistry>& Loaded();
 
     std::shared_ptr<LocalRegistry> _registryData;
+    /// Holds the player's account, so it is kept when the new registry is saved.
+    UnreadableFile _unreadable;
 };

@@ -1,4 +1,5 @@
 #include "engine/animation/Animator.h"
+#include "engine/core/Saturate.h"
 #include "engine/core/Time.h"
 #include "engine/input/Input.h"
 #include "engine/render/MeshRenderer.h"
@@ -50,7 +51,7 @@ void GamePlayScript::Turn() {
     if (IsOnFire()) RunReports::Mission("turnsfire");
     if (!std::exchange(segment.PointCounted, true)) {
         auto& score = GameManager::Instance().CurrentGameScore;
-        score = score + 1;
+        score = SaturatingAdd(score.Value(), 1);
         UpdateScores();
     }
 }

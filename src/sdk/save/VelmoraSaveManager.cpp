@@ -1,5 +1,8 @@
 #include "sdk/save/VelmoraSaveManager.h"
 
+#include <filesystem>
+
+#include "engine/json/JsonValue.h"
 #include "framework/files/Disk.h"
 #include "framework/files/FileManager.h"
 #include "framework/localization/LocalizationManager.h"
@@ -30,6 +33,40 @@ void SetAside(const SaveFile& file) {
         Debug::LogWarning("A save that cannot be read was kept as " + *kept);
 }
 
+/// What a save too damaged to play on from may still tell, when it reads as JSON at all.
+VelmoraSaveManager::Figures FiguresOf(const SaveFile& file) {
+    try {
+        const JsonValue json = JsonValue::Parse(FileManager::Instance().GetTextFile(file.Name, false));
+        const JsonReader root = json.Reader();
+        if (!root.IsObject()) return {};
+        const auto figure = [&](std::string_view key) -> std::optional<int64_t> {
+            const std::optional<JsonReader> member = root.Find(key);
+            if (!member || !member->IsInteger() || member->AsInteger() < 0) return std::nullopt;
+            return member->AsInteger();
+        };
+        return {.Coins = figure("currencyAmount"), .HighScore = figure("highScore")};
+    } catch (const std::exception&) {
+        return {};
+    }
+}
+
+/// The figures of the newest file that has any.
+VelmoraSaveManager::Figures Salvage() {
+    std::vector<SaveFile> files{kSave, kBackup};
+    const auto written = [](const SaveFile& file) {
+        std::error_code missing;
+        return std::filesystem::last_write_time(file.Path(), missing);
+    };
+    std::ranges::stable_sort(files, std::ranges::greater(), written);
+    for (const SaveFile& file : files) {
+        const VelmoraSaveManager::Figures figures = FiguresOf(file);
+        if (!figures.Coins && !figures.HighScore) continue;
+        Debug::LogWarning(Format("A new save keeps the coins and best score of {0}", file.Name));
+        return figures;
+    }
+    return {};
+}
+
 }  // namespace
 
 VelmoraGameSaveContainer& VelmoraSaveManager::GameSaveContainer() {
@@ -43,22 +80,24 @@ void VelmoraSaveManager::Load() {
 
     _gameSaveContainer = Read(kBackup);
     if (_gameSaveContainer) {
-        const bool restored = Debug::Guard([] { Disk::Copy(kBackup.Path(), kSave.Path()); });
+        const bool restored = Debug::Guard([] {
+            SetAside(kSave);
+            Disk::Copy(kBackup.Path(), kSave.Path());
+        });
         _files = restored ? Files::Sound : Files::OnlyBackupSound;
         return;
     }
     _files = Files::Unreadable;
-    ResetSave();
+    Reset(Salvage());
 }
 
 void VelmoraSaveManager::SaveToDisk() {
     if (!_gameSaveContainer) return;
     Debug::Guard([this] {
         if (_files == Files::Sound) BackUp();
-        if (_files == Files::Unreadable) {
-            SetAside(kSave);
-            SetAside(kBackup);
-        }
+        // A main file that is still there is the one that could not be read.
+        if (_files != Files::Sound) SetAside(kSave);
+        if (_files == Files::Unreadable) SetAside(kBackup);
         FileManager::Instance().SaveJSONObject(kSave.Name, *_gameSaveContainer);
         _files = Files::Sound;
     });
@@ -72,12 +111,15 @@ void VelmoraSaveManager::BackUp() const {
     }
 }
 
-void VelmoraSaveManager::ResetSave() {
+void VelmoraSaveManager::ResetSave() { Reset({}); }
+
+void VelmoraSaveManager::Reset(const Figures& kept) {
     // Reset in place, since callers hold references to the container.
     if (!_gameSaveContainer) _gameSaveContainer = std::make_shared<VelmoraGameSaveContainer>();
     const int64_t stamp = _gameSaveContainer->Stamp;
     *_gameSaveContainer = {.Stamp = stamp == -1 ? 0 : stamp,
-                           .CurrencyAmount = kStartingCoins,
+                           .HighScore = kept.HighScore.value_or(0),
+                           .CurrencyAmount = kept.Coins.value_or(kStartingCoins),
                            .GameSave = std::make_shared<GameProgressData>()};
     NoteLocale();
     SaveToDisk();

@@ -23,12 +23,19 @@ public:
     /// Writes the current language and time zone into the save.
     void NoteLocale();
 
+    /// What a new save keeps of one that could not be read.
+    struct Figures {
+        std::optional<int64_t> Coins;
+        std::optional<int64_t> HighScore;
+    };
+
 private:
     /// What the files on disk are worth.
     enum class Files { Sound, OnlyBackupSound, Unreadable };
 
     void Load();
     void BackUp() const;
+    void Reset(const Figures& kept);
 
     std::shared_ptr<VelmoraGameSaveContainer> _gameSaveContainer;
     Files _files = Files::Sound;

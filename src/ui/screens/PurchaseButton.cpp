@@ -1,5 +1,6 @@
 #include "ui/screens/PurchaseButton.h"
 
+#include "engine/core/Saturate.h"
 #include "engine/text/Unicode.h"
 #include "engine/ui/Text.h"
 #include "game/GameManager.h"
@@ -17,7 +18,7 @@ void ShrinkToFit(Text& text) {
 }
 
 void Credit(const Offer& pack) {
-    const auto coins = static_cast<int>(pack.Amount.Value());
+    const int coins = std::max(Saturated<int>(pack.Amount.Value()), 0);
     GameManager& game = GameManager::Instance();
     game.CloseCoinShop();
     VelmoraSaveManager::Instance().GameSaveContainer().PlayerValue += pack.DollarValue;
