@@ -34,7 +34,7 @@ TEST_F(NotificationsTest, PendingOnesAreNumberedPastOnesDroppedAndUnreadableOnes
     EXPECT_EQ(Registry().NotificationsIdsCache, (Ids{1000, 1001}));
     EXPECT_THAT(*Registry().GameLocalNotifications, ElementsAre(Named("odder"), Named("b")));
     const LocalNotificationModel& base = Registry().Config->BaseLocalNotifications->at(0);
-    EXPECT_EQ(base.Title + " " + base.BodyMessage, "Pimlo Vale");
+    EXPECT_EQ(base.Title + " " + base.BodyMessage, "Pimlo Aceptar");
 }
 
 TEST_F(NotificationsTest, ADueDateIsStoredAsDaysAndATimeOfDay) {
