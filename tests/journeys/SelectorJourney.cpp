@@ -188,7 +188,13 @@ TEST_F(SelectorJourney, TheHomeScreensButtonShowsTheSelectedHeroAndFollowsTheSel
     GameManager::Progress().SelectedCharacter = "Tundra";
     Game().Wait(Driver::kFrameSeconds);
     EXPECT_EQ(shown(), "Tundra");
+    EXPECT_FALSE(button.FindDescendant("Icon")->IsActiveSelf());
     Inspect("home-with-another-hero");
+
+    GameManager::Progress().SelectedCharacter = "Nobody";
+    Game().Wait(Driver::kFrameSeconds);
+    EXPECT_FALSE(button.FindDescendant("CharacterRoot")->IsActiveSelf());
+    EXPECT_TRUE(button.FindDescendant("Icon")->IsActiveSelf()) << "an unknown hero leaves the cat's icon";
 }
 
 }  // namespace

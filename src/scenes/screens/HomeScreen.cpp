@@ -30,10 +30,12 @@ Node& AddReplayPrompt(Node& screen, HomeMenuController& home) {
     return prompt;
 }
 
-/// Puts the selected hero on the button that leads to the selector, and changes it with the selection.
+/// Puts the selected hero on the button that leads to the selector, and changes it with the selection. An id with no
+/// model shows the cat's icon.
 class SelectedHero final : public Component {
 public:
     Handle<CharacterUIDisplayer> Displayer;
+    Handle<Node> Fallback;
 
 private:
     void OnEnable() override { Follow(); }
@@ -44,22 +46,25 @@ private:
         if (selected == _shown) return;
         _shown = selected;
         Displayer->Init(selected);
+        Fallback->SetActive(!Displayer->CharacterRoot->IsActiveSelf());
     }
 
     std::string _shown;
 };
 
 void AddCharactersButton(Node& screen, MenuTransitionsController& menus) {
-    constexpr float kUnitsPerMetre = 44;
+    constexpr float kUnitsPerMetre = 38;
     const ButtonParts button =
         PushButton(screen, "Characters", At::BottomLeft(kSideMargin, 66, kSideButton, kSideButton),
                    {.Hue = Hue::Purple}, [&menus] { menus.GoToSelectCat(); });
-    Node& stand = Group(button.Face, "Hero", At::Bottom(0, 36, 0, 0));
+    Node& stand = Group(button.Face, "Hero", At::Bottom(0, 26, 0, 0));
     auto& displayer = stand.Add<CharacterUIDisplayer>();
     displayer.CharacterRoot = stand.AddChild("CharacterRoot");
     displayer.CharacterRoot->SetLocalScale(Vec3(kUnitsPerMetre));
     displayer.CharacterRoot->SetLocalRotation(Euler({-12, 0, 0}) * Yaw(200));
-    stand.Add<SelectedHero>().Displayer = displayer;
+    auto& hero = stand.Add<SelectedHero>();
+    hero.Displayer = displayer;
+    hero.Fallback = Icon(button.Face, "icon_cat", At::Fill(), 8).Owner();
 }
 
 }  // namespace
