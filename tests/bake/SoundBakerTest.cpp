@@ -1,9 +1,11 @@
 #include <algorithm>
 #include <cmath>
+#include <filesystem>
 
 #include "bake/BakeTest.h"
 #include "bake/sound/SoundBaker.h"
 #include "bake/sound/Synth.h"
+#include "bake/source/SourceReader.h"
 
 namespace {
 
@@ -39,6 +41,33 @@ TEST_F(SoundBakerTest, ALoopCarriesItsLastNoteAcrossTheSeam) {
     ASSERT_EQ(std::ssize(samples), bake::kSampleRate);
     EXPECT_NEAR(RisingCrossings(samples, 0, 0.2f), 20, 1);
     EXPECT_NEAR(samples.front(), samples.back(), 0.01f);
+}
+
+TEST_F(SoundBakerTest, EverySoundOfTheGameStartsAndEndsWithoutAStep) {
+    // Within the rounding of 16 bits, and a rise to the peak no faster than half a millisecond.
+    constexpr float kSilent = 0.001f;
+    constexpr size_t kFastestRise = bake::kSampleRate / 2000;
+    const std::filesystem::path sounds = std::filesystem::path(PIMLO_ART) / "Sound";
+    int checked = 0;
+    for (const auto& entry : std::filesystem::recursive_directory_iterator(sounds)) {
+        if (entry.path().extension() != ".sound") continue;
+        const std::string name = entry.path().filename().string();
+        const std::vector<float> samples = bake::BakeSound(bake::ReadSource(entry.path()));
+        ASSERT_GT(samples.size(), 2 * kFastestRise) << name;
+        ++checked;
+        // Music loops, so its end leads into its start.
+        if (entry.path().parent_path().filename() == "Music") {
+            EXPECT_NEAR(samples.back(), samples.front(), kSilent) << name;
+            continue;
+        }
+        const float peak = std::abs(std::ranges::max(samples, {}, [](float sample) { return std::abs(sample); }));
+        for (size_t index = 0; index < kFastestRise; ++index) {
+            const float allowed = peak * static_cast<float>(index) / kFastestRise + kSilent;
+            EXPECT_LE(std::abs(samples[index]), allowed) << name << " starts on a step at sample " << index;
+            EXPECT_LE(std::abs(samples[samples.size() - 1 - index]), allowed) << name << " ends on a step";
+        }
+    }
+    EXPECT_GT(checked, 20);
 }
 
 }  // namespace

@@ -103,6 +103,30 @@ TEST_F(AudioTest, TheBackgroundHoldsASoundAndDeactivationStopsIt) {
     EXPECT_LT(Loudness(Listen()), kSilence);
 }
 
+TEST_F(AudioTest, A32KilohertzClipAddsNothingAbove16KilohertzAsItPlaysJoinsOrStops) {
+    constexpr float kNyquist = 16'000;
+    constexpr float kClean = -40;
+    // Drawn between its samples by straight lines, a high tone is mirrored about 16 kHz.
+    Source.Clip = Tone(11'000, 1, 0.5f, 32'000);
+    Source.Play();
+    const AudioClip high = Listen(0.3);
+    EXPECT_GT(Loudness(high), 0.2);
+    EXPECT_LT(WorstShareAbove(high, kNyquist), kClean);
+
+    // A low tone shows a step as a click: where a voice is cut off, and where one starts mid-clip.
+    Source.Clip = Tone(220, 2, 0.5f, 32'000);
+    Source.Play();
+    AudioSystem::Instance().StartRecording();
+    RunFor(0.3);
+    Source.SetPosition(0.77f);
+    RunFor(0.3);
+    Source.Stop();
+    RunFor(0.2);
+    const AudioClip jumpedAndStopped = AudioSystem::Instance().StopRecording();
+    EXPECT_GT(Loudness(jumpedAndStopped), 0.1);
+    EXPECT_LT(WorstShareAbove(jumpedAndStopped, kNyquist), kClean);
+}
+
 TEST_F(AudioTest, AWavFileRoundTripsAndADamagedOneThrows) {
     const auto tone = Tone(440, 0.1f);
     tone->SaveWav(Data / "tone.wav");

@@ -69,8 +69,11 @@ TEST_F(LookJourney, OnATallScreenNewTrackIsLaidOutOfSight) {
     EXPECT_GT(laidInsideTheView, 0);
 }
 
-TEST_F(LookJourney, AMinuteOfPlayIsNeverSilentAndNeverClips) {
+TEST_F(LookJourney, AMinuteOfPlayIsNeverSilentAndNeverClipsOrClicks) {
     constexpr float kMinusOneDecibel = 0.891f;
+    // The clips are at 32 kHz, so anything above 16 kHz is the mixer's own: a click, or a mirror of the clip.
+    constexpr float kTopOfTheClips = 16'000;
+    constexpr float kClean = -40;
     StartPlaying();
     for (int second = 0; second < 62; ++second) {
         AudioSystem::Instance().StartRecording();
@@ -79,6 +82,7 @@ TEST_F(LookJourney, AMinuteOfPlayIsNeverSilentAndNeverClips) {
         const auto [lowest, highest] = std::ranges::minmax(mix.Samples());
         EXPECT_LT(std::max<float>(-lowest, highest), kMinusOneDecibel * Listening::kFullScale) << second;
         EXPECT_GT(Listening::Loudness(mix), 0.005f) << second;
+        EXPECT_LT(Listening::WorstShareAbove(mix, kTopOfTheClips), kClean) << second;
     }
 }
 

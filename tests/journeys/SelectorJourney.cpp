@@ -5,6 +5,7 @@
 #include "game/run/GamePlayScript.h"
 #include "journeys/CharacterJourney.h"
 #include "sandbox/Site.h"
+#include "ui/screens/HomeMenuController.h"
 #include "ui/screens/PimloSelector.h"
 #include "ui/screens/PimloShopElement.h"
 
@@ -177,6 +178,25 @@ TEST_F(SelectorJourney, ASlotCanFollowTheSelectedCharacterAndSlideToAnother) {
     Game().Wait(0.4);
     EXPECT_EQ(slot.Character()->Name, "Otto");
     EXPECT_EQ(slot.CharacterRoot->LocalPosition().x, 0);
+}
+
+TEST_F(SelectorJourney, TheHomeScreensButtonShowsTheSelectedHeroAndFollowsTheSelection) {
+    LaunchAsRegular([](VelmoraGameSaveContainer& save) {
+        save.GameSave->OwnedCharacters.insert(save.GameSave->SelectedCharacter = "Bramble");
+    });
+    const Node& button = *GameManager::Instance().HomeMenu->Owner().FindDescendant("Characters");
+    const auto shown = [&] { return button.FindDescendant("CharacterRoot")->Child(0).Name; };
+    EXPECT_EQ(shown(), "Bramble");
+    GameManager::Progress().SelectedCharacter = "Tundra";
+    Game().Wait(Driver::kFrameSeconds);
+    EXPECT_EQ(shown(), "Tundra");
+    EXPECT_FALSE(button.FindDescendant("Icon")->IsActiveSelf());
+    Inspect("home-with-another-hero");
+
+    GameManager::Progress().SelectedCharacter = "Nobody";
+    Game().Wait(Driver::kFrameSeconds);
+    EXPECT_FALSE(button.FindDescendant("CharacterRoot")->IsActiveSelf());
+    EXPECT_TRUE(button.FindDescendant("Icon")->IsActiveSelf()) << "an unknown hero leaves the cat's icon";
 }
 
 }  // namespace

@@ -1,5 +1,6 @@
 #pragma once
 
+#include <algorithm>
 #include <cmath>
 #include <numbers>
 
@@ -10,13 +11,12 @@ namespace Listening {
 
 constexpr float kFullScale = 32768;
 
-inline std::shared_ptr<AudioClip> Tone(float hertz, float seconds, float amplitude = 0.5f) {
-    constexpr int kRate = 44'100;
-    std::vector<int16_t> samples(static_cast<size_t>(seconds * kRate));
+inline std::shared_ptr<AudioClip> Tone(float hertz, float seconds, float amplitude = 0.5f, int rate = 44'100) {
+    std::vector<int16_t> samples(static_cast<size_t>(seconds * rate));
     for (size_t i = 0; i < samples.size(); ++i) {
-        samples[i] = static_cast<int16_t>(amplitude * kFullScale * std::sin(2 * std::numbers::pi * hertz * i / kRate));
+        samples[i] = static_cast<int16_t>(amplitude * kFullScale * std::sin(2 * std::numbers::pi * hertz * i / rate));
     }
-    return std::make_shared<AudioClip>(std::move(samples), 1, kRate);
+    return std::make_shared<AudioClip>(std::move(samples), 1, rate);
 }
 
 /// The root mean square of one channel, from 0 to 1.
@@ -43,5 +43,10 @@ inline float Hertz(const AudioClip& clip) {
     }
     return static_cast<float>(rises) / clip.Length();
 }
+
+/// Of all the 10 ms stretches of the mix, in both channels, the largest share of a stretch's energy that lies above
+/// `hertz`, in dB. A click shows here, since it sounds at every frequency. Stretches below -60 dBFS are left out:
+/// the rounding to 16 bits alone puts a quarter of its noise up there.
+float WorstShareAbove(const AudioClip& clip, float hertz);
 
 }  // namespace Listening

@@ -3,7 +3,10 @@
 #include <algorithm>
 #include <array>
 #include <cmath>
+#include <cstdlib>
 #include <numbers>
+#include <optional>
+#include <string_view>
 
 #define AL_ALEXT_PROTOTYPES
 #include <AL/al.h>
@@ -25,6 +28,35 @@ constexpr float kLowReferenceHz = 250;
 /// The gain of a two-pole filter at `ratio` times its cut-off, counted into the stop band.
 float StopBandGain(float ratio) { return 1 / std::sqrt(1 + std::pow(ratio, 4.0f)); }
 
+/// Long enough to have no edge, short enough that a sound cut off does not linger. OpenAL draws a straight line from
+/// one gain to the next over each update of its mixer, so a few steps on the way make the fade smooth.
+constexpr float kFadeSeconds = 0.03f;
+
+/// From 0 to 1, level at both ends.
+float Smooth(float progress) {
+    const float clamped = std::clamp(progress, 0.0f, 1.0f);
+    return clamped * clamped * (3 - 2 * clamped);
+}
+
+/// The sharpest of the library's resamplers, or -1. Its default interpolates straight lines, which mirrors the top
+/// octave of a 32 kHz clip above 16 kHz, where the clip has nothing, and is heard as a hard edge on every sound.
+int SharpestResampler() {
+    if (!alIsExtensionPresent("AL_SOFT_source_resampler")) return -1;
+    int sharpest = -1;
+    int highestOrder = 0;
+    for (ALint index = 0; index < alGetInteger(AL_NUM_RESAMPLERS_SOFT); ++index) {
+        const char* text = alGetStringiSOFT(AL_RESAMPLER_NAME_SOFT, index);
+        const std::string_view name = text ? text : "";
+        // Names such as "23rd order Sinc"; a "fast" one trades quality for speed.
+        if (name.find("Sinc") == std::string_view::npos || name.find("fast") != std::string_view::npos) continue;
+        if (const int order = std::atoi(text); order > highestOrder) {
+            highestOrder = order;
+            sharpest = index;
+        }
+    }
+    return sharpest;
+}
+
 void IgnoreAlsaMessage(const char*, int, const char*, int, const char*, ...) {}
 
 }  // namespace
@@ -41,10 +73,13 @@ void AudioDevice::QuietLibraries() {
 std::unique_ptr<AudioDevice> AudioDevice::OpenSpeakers() { return Adopt(alcOpenDevice(nullptr), nullptr); }
 
 std::unique_ptr<AudioDevice> AudioDevice::OpenLoopback() {
+    // Mixed as floats and rounded here, a recording is free of the library's dither, so that silence is silent. The
+    // limiter stays on as it is for the speakers.
     // clang-format off
-    constexpr std::array<ALCint, 7> kFormat{ALC_FORMAT_CHANNELS_SOFT, ALC_STEREO_SOFT,
-                                            ALC_FORMAT_TYPE_SOFT,     ALC_SHORT_SOFT,
-                                            ALC_FREQUENCY,            kLoopbackRate, 0};
+    constexpr std::array<ALCint, 9> kFormat{ALC_FORMAT_CHANNELS_SOFT, ALC_STEREO_SOFT,
+                                            ALC_FORMAT_TYPE_SOFT,     ALC_FLOAT_SOFT,
+                                            ALC_FREQUENCY,            kLoopbackRate,
+                                            ALC_OUTPUT_LIMITER_SOFT,  ALC_TRUE, 0};
     // clang-format on
     return Adopt(alcLoopbackOpenDeviceSOFT(nullptr), kFormat.data());
 }
@@ -64,6 +99,7 @@ AudioDevice::AudioDevice(ALCdevice* device, ALCcontext* context) : _device(devic
     alListenerf(AL_GAIN, kCentreMakeUpGain);
     alGenFilters(1, &_filter);
     alFilteri(_filter, AL_FILTER_TYPE, AL_FILTER_BANDPASS);
+    _resampler = SharpestResampler();
 }
 
 AudioDevice::~AudioDevice() {
@@ -82,6 +118,7 @@ AudioDevice::Voice AudioDevice::Start(const std::shared_ptr<const AudioClip>& cl
     alSourcei(voice, AL_BUFFER, static_cast<ALint>(BufferOf(clip)));
     alSourcei(voice, AL_SOURCE_RELATIVE, AL_TRUE);
     alSourcef(voice, AL_ROLLOFF_FACTOR, 0);
+    if (_resampler >= 0) alSourcei(voice, AL_SOURCE_RESAMPLER_SOFT, _resampler);
     alSourcef(voice, AL_SEC_OFFSET, seconds);
     Change(voice, settings);
     alSourcePlay(voice);
@@ -120,14 +157,48 @@ float AudioDevice::Position(Voice voice) const {
     return seconds;
 }
 
-void AudioDevice::Stop(Voice voice) { alDeleteSources(1, &voice); }
+void AudioDevice::Stop(Voice voice) {
+    // Cut off, a voice ends on a step, which is a click.
+    float gain = 0;
+    alGetSourcef(voice, AL_GAIN, &gain);
+    _fading.push_back({.Id = voice, .Gain = gain});
+}
+
+void AudioDevice::Reap(double now) {
+    std::erase_if(_fading, [&](Fading& fading) {
+        const bool over = !IsPlaying(fading.Id) || FadeOut(fading, now);
+        if (over) alDeleteSources(1, &fading.Id);
+        return over;
+    });
+}
+
+bool AudioDevice::FadeOut(Fading& fading, double now) {
+    if (!fading.Since) fading.Since = now;
+    const auto progress = static_cast<float>((now - *fading.Since) / kFadeSeconds);
+    if (progress < 1) {
+        alSourcef(fading.Id, AL_GAIN, fading.Gain * (1 - Smooth(progress)));
+        return false;
+    }
+    if (!fading.SilentAt) {
+        alSourcef(fading.Id, AL_GAIN, 0);
+        fading.SilentAt = Position(fading.Id);
+        return false;
+    }
+    // The position moves only while the mixer runs, so a paused device keeps the voice until it has played the
+    // silence.
+    return Position(fading.Id) != *fading.SilentAt;
+}
 
 void AudioDevice::SetPaused(bool paused) { paused ? alcDevicePauseSOFT(_device) : alcDeviceResumeSOFT(_device); }
 
 void AudioDevice::Render(int frames, std::vector<int16_t>& samples) {
-    const size_t start = samples.size();
-    samples.resize(start + static_cast<size_t>(frames) * kLoopbackChannels);
-    if (frames > 0) alcRenderSamplesSOFT(_device, &samples[start], frames);
+    if (frames <= 0) return;
+    _mixed.resize(static_cast<size_t>(frames) * kLoopbackChannels);
+    alcRenderSamplesSOFT(_device, _mixed.data(), frames);
+    constexpr float kFullScale = 32767;
+    for (const float sample : _mixed) {
+        samples.push_back(static_cast<int16_t>(std::lround(std::clamp(sample, -1.0f, 1.0f) * kFullScale)));
+    }
 }
 
 unsigned AudioDevice::BufferOf(const std::shared_ptr<const AudioClip>& clip) {

@@ -2,6 +2,7 @@
 
 #include <map>
 #include <memory>
+#include <optional>
 #include <vector>
 
 #include <AL/alc.h>
@@ -44,7 +45,10 @@ public:
     void Change(Voice voice, const VoiceSettings& settings);
     bool IsPlaying(Voice voice) const;
     float Position(Voice voice) const;
+    /// Fades the voice out and forgets it; it goes once the fade has been heard.
     void Stop(Voice voice);
+    /// Frees the voices whose fade is over. `now` is real time in seconds.
+    void Reap(double now);
 
     void SetPaused(bool paused);
     /// Loopback only: mixes that many frames onto the end of `samples`.
@@ -54,12 +58,27 @@ private:
     AudioDevice(ALCdevice* device, ALCcontext* context);
     static std::unique_ptr<AudioDevice> Adopt(ALCdevice* device, const ALCint* attributes);
 
+    /// A voice on its way out.
+    struct Fading {
+        Voice Id = 0;
+        float Gain = 0;
+        std::optional<double> Since;
+        /// Where it was when its gain reached 0.
+        std::optional<float> SilentAt;
+    };
+
     unsigned BufferOf(const std::shared_ptr<const AudioClip>& clip);
     void ApplyFilters(Voice voice, const VoiceSettings& settings) const;
+    /// Steps the gain down; true once the voice has been heard to fall silent.
+    bool FadeOut(Fading& fading, double now);
 
     ALCdevice* _device;
     ALCcontext* _context;
     /// A voice copies the filter's values when given it, so one serves all.
     unsigned _filter = 0;
+    /// The best resampler the library has, or -1 for its default.
+    int _resampler = -1;
+    std::vector<Fading> _fading;
+    std::vector<float> _mixed;
     std::map<std::weak_ptr<const AudioClip>, unsigned, std::owner_less<>> _buffers;
 };

@@ -46,6 +46,7 @@ void AudioSystem::Update() {
     AdoptOpenedSpeakers();
     _sources.ForEach([&](AudioSource& source) { source.Advance(static_cast<float>(seconds), _device.get()); });
     if (_recording) Record(seconds);
+    if (_device) _device->Reap(now);
 }
 
 void AudioSystem::SetInBackground(bool inBackground) {

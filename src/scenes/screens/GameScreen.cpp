@@ -34,7 +34,8 @@ Node& AddPausePopup(Node& screen) {
     return node;
 }
 
-// It sits above the lower part of the screen, where the player was tapping a moment ago.
+// It sits above the lower part of the screen, where the player was tapping a moment ago. The free continue carries a
+// gift, since a play sign would promise a video.
 ContinuePopup& AddContinuePopup(Node& screen) {
     Node& node = Hidden(screen, "ContinuePopup");
     auto& popup = node.Add<ContinuePopup>();
@@ -43,7 +44,7 @@ ContinuePopup& AddContinuePopup(Node& screen) {
     Pulse(Icon(frame, "icon_heart", At::Top(0, 126, 168, 168), 10).Owner(), 0.15f, 0.7f);
 
     const auto free =
-        PushButton(frame, "ContinueFree", At::Top(0, 318, 684, 192), {Hue::Green, "icon_play", "continue_free_button"},
+        PushButton(frame, "ContinueFree", At::Top(0, 318, 684, 192), {Hue::Green, "icon_gift", "continue_free_button"},
                    [&popup] { popup.ContinueWithAd(); });
     popup.ContinueWAd = free.Button;
     popup.FreeSprt = ButtonSprite(Hue::Green);

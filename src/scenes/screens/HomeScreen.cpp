@@ -1,6 +1,7 @@
 #include "game/GameManager.h"
 #include "game/LoadingMenu.h"
 #include "game/MenuTransitionsController.h"
+#include "game/look/CharacterUIDisplayer.h"
 #include "scenes/kit/Kit.h"
 #include "scenes/kit/Motions.h"
 #include "scenes/screens/Screens.h"
@@ -29,6 +30,43 @@ Node& AddReplayPrompt(Node& screen, HomeMenuController& home) {
     return prompt;
 }
 
+/// Puts the selected hero on the button that leads to the selector, and changes it with the selection. An id with no
+/// model shows the cat's icon.
+class SelectedHero final : public Component {
+public:
+    Handle<CharacterUIDisplayer> Displayer;
+    Handle<Node> Fallback;
+
+private:
+    void OnEnable() override { Follow(); }
+    void OnUpdate() override { Follow(); }
+
+    void Follow() {
+        const std::string& selected = GameManager::Progress().SelectedCharacter;
+        if (selected == _shown) return;
+        _shown = selected;
+        Displayer->Init(selected);
+        Fallback->SetActive(!Displayer->CharacterRoot->IsActiveSelf());
+    }
+
+    std::string _shown;
+};
+
+void AddCharactersButton(Node& screen, MenuTransitionsController& menus) {
+    constexpr float kUnitsPerMetre = 38;
+    const ButtonParts button =
+        PushButton(screen, "Characters", At::BottomLeft(kSideMargin, 66, kSideButton, kSideButton),
+                   {.Hue = Hue::Purple}, [&menus] { menus.GoToSelectCat(); });
+    Node& stand = Group(button.Face, "Hero", At::Bottom(0, 26, 0, 0));
+    auto& displayer = stand.Add<CharacterUIDisplayer>();
+    displayer.CharacterRoot = stand.AddChild("CharacterRoot");
+    displayer.CharacterRoot->SetLocalScale(Vec3(kUnitsPerMetre));
+    displayer.CharacterRoot->SetLocalRotation(Euler({-12, 0, 0}) * Yaw(200));
+    auto& hero = stand.Add<SelectedHero>();
+    hero.Displayer = displayer;
+    hero.Fallback = Icon(button.Face, "icon_cat", At::Fill(), 8).Owner();
+}
+
 }  // namespace
 
 void BuildHomeScreen(Node& screen, GameManager& game) {
@@ -48,8 +86,7 @@ void BuildHomeScreen(Node& screen, GameManager& game) {
         Caption(invitation, "TapToPlay", "home_tap_to_play", At::Fill(30, 30, 30, 12), kLight.Sized(84));
     home.TapToPlayText = words.Owner().Require<TextLocalizer>();
 
-    PushButton(screen, "Characters", At::BottomLeft(kSideMargin, 66, kSideButton, kSideButton),
-               {Hue::Purple, "icon_cat"}, [&menus] { menus.GoToSelectCat(); });
+    AddCharactersButton(screen, menus);
     PushButton(screen, "Options", At::BottomRight(kSideMargin, 66, kSideButton, kSideButton), {Hue::Blue, "icon_gear"},
                [&menus] { menus.GoToOptionsMenu(true); });
     Label(screen, "Version", "", At::Bottom(0, 6, 360, 54), kLight.Sized(36)).Owner().Add<VersionIndicator>();
