@@ -5,6 +5,7 @@
 #include "engine/render/Light.h"
 #include "engine/render/MeshRenderer.h"
 #include "game/look/CloudDrift.h"
+#include "game/look/FallWatch.h"
 #include "game/look/MistFollower.h"
 #include "game/look/SceneryParticles.h"
 #include "game/look/TurnSparkles.h"
@@ -104,6 +105,9 @@ void DressRun(Node& root, GamePlayScript& run) {
     AddWeather(run);
     AddClouds(run);
     AddTurnSparkles(root, run);
+    auto& fall = root.AddChild("FallWatch").Add<FallWatch>();
+    fall.Run = run;
+    fall.ViewShift = run.CameraLook;
     AddShadow(root, kHeroShadow, [&run]() -> const Node* { return run.MainCharacter; });
     AddShadow(root, kBoulderShadow, [&run]() -> const Node* { return run.BoulderTransform; });
 }
