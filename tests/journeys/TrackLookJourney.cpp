@@ -105,4 +105,22 @@ TEST_F(TrackLookJourney, AHeroThatMissesACornerIsSeenTumblingUntilItDropsOutOfTh
     EXPECT_EQ(Run().CameraLook->LocalPosition(), Vec3(0));
 }
 
+TEST_F(TrackLookJourney, ACornersEdgeGlowsWhileATapWouldTurnAndGoesOutAsTheFeetLeaveIt) {
+    StartLateRun();
+    const LevelSegment& row = TurnOnto({block, block});
+    const LevelBlock& corner = Run().LevelSegments.at(Run().HeroSegmentIndex() + 1)->Blocks.front();
+    const Node& glow = *Run().Owner().FindDescendant("CornerCue")->FindDescendant("Glow");
+    int glowingOnCorner = 0;
+    while (Run().Hero()._currentBlock != &corner) {
+        Game().RunFrame();
+        EXPECT_FALSE(glow.IsActiveSelf() && Run().Hero()._currentBlock->Segment == &row);
+    }
+    while (Run().Hero()._currentBlock == &corner) {
+        glowingOnCorner += glow.IsActiveSelf();
+        Game().RunFrame();
+    }
+    EXPECT_GT(glowingOnCorner, 10);
+    EXPECT_FALSE(glow.IsActiveSelf());
+}
+
 }  // namespace
