@@ -7,6 +7,7 @@
 #include "game/look/CloudDrift.h"
 #include "game/look/CornerCue.h"
 #include "game/look/FallWatch.h"
+#include "game/look/HeroStandOut.h"
 #include "game/look/MistFollower.h"
 #include "game/look/SceneryParticles.h"
 #include "game/look/TurnSparkles.h"
@@ -124,6 +125,7 @@ void DressRun(Node& root, GamePlayScript& run) {
     AddClouds(run);
     AddTurnSparkles(root, run);
     AddCornerCue(root, run);
+    root.AddChild("HeroStandOut").Add<HeroStandOut>().Run = run;
     auto& fall = root.AddChild("FallWatch").Add<FallWatch>();
     fall.Run = run;
     fall.ViewShift = run.CameraLook;
