@@ -27,7 +27,7 @@ Node& AddMessage(Node& panel, const char* name, const char* key, int row = 0) {
 }
 
 Node& AddHand(Node& parent, const char* name) {
-    return AddPointingHand(Group(parent, "Zone", kTapZone), name, At::Centre(0, -84, 0, 0), 7);
+    return AddPointingHand(Group(parent, "Zone", kTapZone), name, At::Centre(0, 36, 0, 0), 7);
 }
 
 }  // namespace
@@ -40,7 +40,8 @@ TutorialHandler& AddTutorialPanel(Node& screen) {
     Node& zone = Sheet(panel, "TapZone", Color(Vec3(Palette::kInk), 0.22f), kTapZone).Owner();
     FadeIn(zone);
     Sheet(zone, "Edge", Palette::kGold, At::TopBand(0, 12));
-    Caption(zone, "Hint", "tuto_tap_here", At::TopBand(108, 84, 60), kLight.Sized(60));
+    // At the foot of the screen, where the track only comes out of the mist.
+    Caption(zone, "Hint", "tuto_tap_here", At::BottomBand(24, 84, 60), kLight.Sized(60));
 
     auto& handler = panel.Add<TutorialHandler>();
     handler.TutoTurn = AddMessage(panel, "TutoTurn", "tuto_turn");
