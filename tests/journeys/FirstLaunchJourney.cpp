@@ -64,6 +64,10 @@ TEST_F(FirstLaunch, LeadsThroughTheTutorialAndTheFirstGiftAndIsRemembered) {
     ASSERT_TRUE(WaitUntil([](const DriverState& state) { return !state.Run.Tutorial; }, 20));
     EXPECT_TRUE(State().ShowsText("Well done. Now run!"));
     EXPECT_TRUE(State().FindButton("Pause"));
+    // Gone, with the tap zone, once the hero runs on past the segment where the tutorial ended.
+    const int end = State().Run.Segment;
+    ASSERT_TRUE(WaitUntil([&](const DriverState& state) { return state.Run.Segment > end; }));
+    EXPECT_FALSE(State().ShowsText("Well done. Now run!") || State().ShowsText("Tap down here"));
 
     Game().SetAutoplay(false);
     Click("Decline");
@@ -141,6 +145,8 @@ TEST_F(FirstLaunch, ADeathAfterTheJumpLessonRepeatsItAndOneInTheFinalPartOnlyIts
     };
     StartTutorial();
     EXPECT_EQ(dieIn(3), 2);
+    // The lesson that was failed is named again along with the call to try again.
+    EXPECT_TRUE(State().ShowsText("Tap to jump"));
     AwaitText("Tap to jump");
     EXPECT_EQ(dieIn(8), 8);
 }

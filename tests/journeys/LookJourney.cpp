@@ -69,6 +69,47 @@ TEST_F(LookJourney, OnATallScreenNewTrackIsLaidOutOfSight) {
     EXPECT_GT(laidInsideTheView, 0);
 }
 
+TEST_F(LookJourney, ACollectedCoinFliesOffBehindTheHeroAndNeverCoversIt) {
+    const auto differs = [](const Bitmap& a, const Bitmap& b, size_t i) {
+        const Color32 p = a.Pixels()[i], q = b.Pixels()[i];
+        return std::max({std::abs(p.R - q.R), std::abs(p.G - q.G), std::abs(p.B - q.B)}) > 24;
+    };
+    StartPlaying();
+    int coinsSeen = 0, heroPixels = 0, covered = 0;
+    for (int64_t waited = 0, coins = State().Coins; coinsSeen < 3; ++waited, coins = State().Coins) {
+        ASSERT_LT(waited, 3600);
+        ASSERT_FALSE(State().Run.Dead);
+        Game().Wait(Driver::kFrameSeconds);
+        if (State().Coins == coins) continue;
+        ++coinsSeen;
+        std::vector<Node*> flying;
+        Run().Owner().Walk([&](Node& node) {
+            const Animator* coin = node.Name == "Look" ? node.Parent()->Get<Animator>() : nullptr;
+            if (coin && node.Parent()->Name == "Coin" && coin->GetBool("IsCollected")) flying.push_back(&node);
+        });
+        for (int frame = 0; frame < 24; ++frame, Game().Wait(Driver::kFrameSeconds)) {
+            const Bitmap shown = Game().Screenshot();
+            std::vector<bool> wasShown;
+            for (Node* look : flying) {
+                wasShown.push_back(look->IsActiveSelf());
+                look->SetActive(false);
+            }
+            const Bitmap noCoin = Game().Screenshot();
+            Run().MainCharacter->SetActive(false);
+            const Bitmap neither = Game().Screenshot();
+            Run().MainCharacter->SetActive(true);
+            for (size_t i = 0; i < flying.size(); ++i) flying[i]->SetActive(wasShown[i]);
+            for (size_t i = 0; i < shown.Pixels().size(); ++i) {
+                if (!differs(noCoin, neither, i)) continue;
+                ++heroPixels;
+                covered += differs(shown, noCoin, i);
+            }
+        }
+    }
+    EXPECT_GT(heroPixels, 1000);
+    EXPECT_LT(covered, heroPixels / 100);
+}
+
 TEST_F(LookJourney, AMinuteOfPlayIsNeverSilentAndNeverClipsOrClicks) {
     constexpr float kMinusOneDecibel = 0.891f;
     // The clips are at 32 kHz, so anything above 16 kHz is the mixer's own: a click, or a mirror of the clip.

@@ -1,5 +1,8 @@
 #include <algorithm>
+#include <set>
 
+#include "engine/animation/Animator.h"
+#include "engine/render/Camera.h"
 #include "game/look/BlockGuise.h"
 #include "journeys/Course.h"
 
@@ -77,6 +80,47 @@ TEST_F(TrackLookJourney, BlocksLookAsTheirPlacesBehaveUntilTheRowIsMadeEasy) {
     EXPECT_EQ(looks(), "Falling Falling Moving Plain ");
     Run().MakeSegmentEasy(row);
     EXPECT_EQ(looks(), "Plain Plain Plain Plain ");
+}
+
+TEST_F(TrackLookJourney, AHeroThatMissesACornerIsSeenTumblingUntilItDropsOutOfTheBottom) {
+    StartLateRun();
+    TurnOnto({block, block});
+    std::set<std::string> clips;
+    int framesInSight = 0;
+    for (int frame = 0; State().Panels.empty(); ++frame) {
+        ASSERT_LT(frame, 300);
+        Game().RunFrame();
+        clips.insert(Run().CharacterAnimator->CurrentState());
+        const Vec3 seen = Run().Camera->WorldToViewport(Run().MainCharacter->WorldPosition() + kAxisY);
+        if (seen.y > 0) {
+            ++framesInSight;
+            EXPECT_GT(seen.x, 0.05f) << frame;
+            EXPECT_LT(seen.x, 0.95f) << frame;
+        }
+    }
+    EXPECT_TRUE(clips.contains("Pimlo_Stumble") && clips.contains("Pimlo_Plunge"));
+    EXPECT_GT(framesInSight, 40);
+    // Back on the track, the view is the run's own again.
+    Click("ContinueFree");
+    EXPECT_EQ(Run().CameraLook->LocalPosition(), Vec3(0));
+}
+
+TEST_F(TrackLookJourney, ACornersEdgeGlowsWhileATapWouldTurnAndGoesOutAsTheFeetLeaveIt) {
+    StartLateRun();
+    const LevelSegment& row = TurnOnto({block, block});
+    const LevelBlock& corner = Run().LevelSegments.at(Run().HeroSegmentIndex() + 1)->Blocks.front();
+    const Node& glow = *Run().Owner().FindDescendant("CornerCue")->FindDescendant("Glow");
+    int glowingOnCorner = 0;
+    while (Run().Hero()._currentBlock != &corner) {
+        Game().RunFrame();
+        EXPECT_FALSE(glow.IsActiveSelf() && Run().Hero()._currentBlock->Segment == &row);
+    }
+    while (Run().Hero()._currentBlock == &corner) {
+        glowingOnCorner += glow.IsActiveSelf();
+        Game().RunFrame();
+    }
+    EXPECT_GT(glowingOnCorner, 10);
+    EXPECT_FALSE(glow.IsActiveSelf());
 }
 
 }  // namespace

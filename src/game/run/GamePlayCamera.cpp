@@ -97,5 +97,6 @@ void GamePlayScript::ShakeCameraFromRest(const Shake& shake) {
 }
 
 Vec2 GamePlayScript::ViewPointOf(Vec3 position) const {
-    return Camera->WorldToViewport(TransformPoint(Owner().LocalToWorld(), position));
+    const Vec3 lookShift = CameraLook ? CameraLook->WorldPosition() - CameraTransform->WorldPosition() : Vec3(0);
+    return Camera->WorldToViewport(TransformPoint(Owner().LocalToWorld(), position) + lookShift);
 }

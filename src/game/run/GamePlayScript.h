@@ -60,6 +60,8 @@ public:
 
     // The view. `Cam` and `Camera` are one camera, under the shake root, under the pivot `CameraTransform`.
     Handle<Node> CameraTransform, CameraShakeRoot;
+    /// Between the pivot and the shake root, moved by the look alone: the run judges what is in view without it.
+    Handle<Node> CameraLook;
     Handle<::Camera> Cam, Camera;
     Handle<Light> DirectionalLight;
     Handle<ParticleSystem> SnowParticles, FireParticles;

@@ -1,3 +1,4 @@
+#include "engine/render/MeshRenderer.h"
 #include "engine/render/Model.h"
 #include "engine/scene/Templates.h"
 #include "game/look/CharacterScript.h"
@@ -45,6 +46,10 @@ void RegisterBoulder(const std::string& id) {
 
 void BuildCharacter(Node& node, const CastMember& member) {
     AddOutline(AddAnimatedHero(node, std::string("Models/Characters/") + member.Id));
+    // A hero that falls must be seen falling, however deep the mist below the track.
+    for (MeshRenderer* renderer : node.GetAllInChildren<MeshRenderer>()) {
+        for (const MaterialPtr& material : renderer->Materials) material->Misted = false;
+    }
     auto& character = node.Add<CharacterScript>();
     character.VoicePitch = member.VoicePitch;
     character.AlternateBoulderTemplate = Templates::Find(BoulderName(member.Id));

@@ -70,7 +70,10 @@ bool IsDoubleJumping(const Animator& animator) { return IsRising(animator) && an
 void AddPlayStates(Animator& animator, const Rig& rig, ParticleSystem& dust, ParticleSystem& stars) {
     const auto impact = [star = Handle(AddImpact(stars.Owner()))] { star->Play("Show"); };
     const auto alive = [&](const char* name, const Clip& clip) -> AnimatorState& {
-        return animator.AddState(name, clip).When(Is("IsSquashed"), "Pimlo_Squashed").When(Is("IsDead"), "Pimlo_Dead");
+        return animator.AddState(name, clip)
+            .When(Is("IsSquashed"), "Pimlo_Squashed")
+            .When(Is("IsDead"), "Pimlo_Dead")
+            .When(Is("Plunging"), "Pimlo_Stumble");
     };
     const auto airborne = [&](const char* name, const Clip& clip) -> AnimatorState& {
         return alive(name, clip).When(Is("TouchGround"), "Pimlo_Land");
@@ -87,6 +90,16 @@ void AddPlayStates(Animator& animator, const Rig& rig, ParticleSystem& dust, Par
         .Then("Pimlo_Fall");
     airborne("Pimlo_DoubleJump", rig.Motion(HeroPoses::Somersault, 0.42f).At(0, Burst(dust, 6))).Then("Pimlo_Fall");
     airborne("Pimlo_Fall", rig.Motion(HeroPoses::Fall, 0.3f).Looping()).When(IsDoubleJumping, "Pimlo_DoubleJump");
+
+    // Over the edge with nothing to land on: the look sets "Plunging", which the run knows nothing of.
+    const auto plunging = [&](const char* name, const Clip& clip) -> AnimatorState& {
+        return animator.AddState(name, clip)
+            .When(Is("IsDead"), "Pimlo_Dead")
+            .When(Is("Plunging", false), "Pimlo_Fall")
+            .When(Is("TouchGround"), "Pimlo_Land");
+    };
+    plunging("Pimlo_Stumble", rig.Motion(HeroPoses::Stumble, 0.3f).At(0, Burst(dust, 14))).Then("Pimlo_Plunge");
+    plunging("Pimlo_Plunge", rig.Motion(HeroPoses::Plunge, 0.55f).Looping());
 
     animator.AddState("Pimlo_Dead", rig.Motion(HeroPoses::Dead, 0.7f).At(0, Burst(stars, 22)).At(0, impact))
         .Then("Pimlo_Tumble");

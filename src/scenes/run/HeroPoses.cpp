@@ -101,6 +101,26 @@ HeroPose Dead(float t) {
     return pose;
 }
 
+// Caught by surprise at the edge: pitched forward over the drop, arms flung up.
+HeroPose Stumble(float t) {
+    const float out = Eased(Ease::OutBack, t);
+    HeroPose pose{.Lift = 0.2f * out, .Tumble = {35 * out, 0, 10 * Wave(t, 1.5f)}, .Head = {-25 * out, 0, 0}};
+    pose.LegL.x = pose.LegR.x = -40 * out;
+    pose.ArmL.x = pose.ArmR.x = -150 * out + 25 * Wave(t, 3);
+    SpreadArms(pose, 30);
+    Flutter(pose, t, 3, 60);
+    return pose;
+}
+
+// Head over heels into the chasm, limbs flailing.
+HeroPose Plunge(float t) {
+    HeroPose pose{.Tumble = {360 * t + 35, 0, 18 * Wave(t, 1)}, .Head = {-20, 25 * Wave(t, 2), 0}};
+    Stride(pose, 70 * Wave(t, 4));
+    SpreadArms(pose, 95 + 25 * Wave(t, 4, 0.25f));
+    Flutter(pose, t, 4, 60);
+    return pose;
+}
+
 // Knocked on its back and rolled flat, face up.
 HeroPose Squashed(float t) {
     const float flat = Eased(Ease::OutBack, t);

@@ -26,6 +26,8 @@ HeroPose Somersault(float t);
 HeroPose Fall(float t);
 HeroPose Land(float t);
 HeroPose Dead(float t);
+HeroPose Stumble(float t);
+HeroPose Plunge(float t);
 HeroPose Squashed(float t);
 HeroPose Respawn(float t);
 HeroPose Cheer(float t);

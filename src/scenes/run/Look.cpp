@@ -5,6 +5,9 @@
 #include "engine/render/Light.h"
 #include "engine/render/MeshRenderer.h"
 #include "game/look/CloudDrift.h"
+#include "game/look/CornerCue.h"
+#include "game/look/FallWatch.h"
+#include "game/look/HeroStandOut.h"
 #include "game/look/MistFollower.h"
 #include "game/look/SceneryParticles.h"
 #include "game/look/TurnSparkles.h"
@@ -32,6 +35,8 @@ constexpr float kCloudCover = 0.33f;
 constexpr float kCloudPixel = 0.16f;
 
 constexpr float kTurnRipple = 6;
+/// A little wider than the corner's tile, so that its edge glows.
+constexpr float kCornerCue = 3.1f;
 constexpr float kHeroShadow = 2.3f;
 constexpr float kBoulderShadow = 3.6f;
 
@@ -94,6 +99,21 @@ void AddTurnSparkles(Node& root, GamePlayScript& run) {
     sparkles.Ripple = AddRipple(node, Rgb(0xfffbd8), kTurnRipple);
 }
 
+void AddCornerCue(Node& root, GamePlayScript& run) {
+    auto& cue = root.AddChild("CornerCue").Add<CornerCue>();
+    cue.Run = run;
+    cue.Glow = cue.Owner().AddChild("Glow");
+    Node& ring = cue.Glow->AddChild("Ring");
+    ring.SetLocalPose(Vec3(0), Euler({90, 0, 0}));
+    ring.SetLocalScale(Vec3(kCornerCue));
+    const MaterialPtr material = Textured("ripple");
+    material->Color = Rgb(0xfffbd8);
+    material->Lit = false;
+    material->Blend = BlendMode::Alpha;
+    ring.Add<MeshRenderer>(Mesh::Quad(), material);
+    cue.Glow->SetActive(false);
+}
+
 }  // namespace
 
 void DressRun(Node& root, GamePlayScript& run) {
@@ -104,6 +124,11 @@ void DressRun(Node& root, GamePlayScript& run) {
     AddWeather(run);
     AddClouds(run);
     AddTurnSparkles(root, run);
+    AddCornerCue(root, run);
+    root.AddChild("HeroStandOut").Add<HeroStandOut>().Run = run;
+    auto& fall = root.AddChild("FallWatch").Add<FallWatch>();
+    fall.Run = run;
+    fall.ViewShift = run.CameraLook;
     AddShadow(root, kHeroShadow, [&run]() -> const Node* { return run.MainCharacter; });
     AddShadow(root, kBoulderShadow, [&run]() -> const Node* { return run.BoulderTransform; });
 }

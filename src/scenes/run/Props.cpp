@@ -15,6 +15,9 @@ namespace {
 
 constexpr float kCoinTurnSeconds = 1.3f;
 constexpr float kCoinPopSeconds = 0.4f;
+constexpr float kCoinPopRise = 4.5f;
+/// Behind the hero's body, from its middle.
+constexpr float kCoinPopSetback = 1.5f;
 constexpr int kCoinSparkles = 14;
 constexpr float kCoinShadow = 1.5f;
 constexpr float kShadowStrength = 0.45f;
@@ -33,6 +36,9 @@ constexpr uint32_t kOutlineColor = 0x2a1a38;
 
 constexpr float kWarningHeight = 7.2f;
 constexpr float kWarningBeatSeconds = 0.5f;
+/// Along the track from the hero.
+constexpr float kWarningGoneAt = 4;
+constexpr float kWarningFadeLength = 8;
 constexpr int kLaneArrows = 4;
 /// The arrows march this far apart, from the edge of the corner, just over the track.
 constexpr float kArrowPitch = 1.9f;
@@ -58,20 +64,38 @@ Node& StillTemplate(const std::string& prop) {
     return Templates::Make(prop, [prop](Node& node) { AddLook(node, prop); });
 }
 
+/// A copy of the coin's look with materials of its own, drawn this far behind where it is.
+Node& SetBackCopy(Node& node, const std::string& prop, float setback) {
+    Node& look = AddLook(node, prop);
+    for (MeshRenderer* renderer : look.GetAllInChildren<MeshRenderer>()) {
+        for (MaterialPtr& material : renderer->Materials) {
+            material = std::make_shared<Material>(*material);
+            material->Setback = setback;
+        }
+    }
+    return look;
+}
+
 void BuildCoin(Node& node) {
     Node& look = AddLook(node, "Coin");
+    // The coin that flies off leaves from inside the hero, and must not hide it.
+    Node& popped = SetBackCopy(node, "Coin", kCoinPopSetback);
+    popped.SetActive(false);
     const Handle sparkles = Particles::Sparkles(node);
     const Clip spin = Spinning(look, kAxisY, kCoinTurnSeconds)
                           .Move(look, {{0, Vec3(0)},
                                        {kCoinTurnSeconds / 2, kAxisY * 0.3f, Ease::InOutSine},
                                        {kCoinTurnSeconds, Vec3(0), Ease::InOutSine}})
-                          .Scale(look, {{0, Vec3(1)}});
-    const Clip pop =
-        Clip(kCoinPopSeconds)
-            .At(0, [sparkles] { sparkles->Emit(kCoinSparkles); })
-            .Move(look, {{0, Vec3(0)}, {kCoinPopSeconds, kAxisY * 3.5f, Ease::OutCubic}})
-            .Rotate(look, {{0, Vec3(0)}, {kCoinPopSeconds, kAxisY * 720.f}})
-            .Scale(look, {{0, Vec3(1)}, {0.12f, Vec3(1.4f), Ease::OutQuad}, {kCoinPopSeconds, Vec3(0), Ease::InQuad}});
+                          .Scale(look, {{0, Vec3(1)}})
+                          .Show(0, look)
+                          .Hide(0, popped);
+    const Clip pop = Clip(kCoinPopSeconds)
+                         .At(0, [sparkles] { sparkles->Emit(kCoinSparkles); })
+                         .Hide(0, look)
+                         .Show(0, popped)
+                         .Move(popped, {{0, Vec3(0)}, {kCoinPopSeconds, kAxisY * kCoinPopRise, Ease::OutCubic}})
+                         .Rotate(popped, {{0, Vec3(0)}, {kCoinPopSeconds, kAxisY * 720.f}})
+                         .Scale(popped, {{0, Vec3(0.9f)}, {kCoinPopSeconds, Vec3(0), Ease::InQuad}});
 
     auto& animator = node.Add<Animator>();
     animator.AddState("Spin", spin).When([](const Animator& self) { return self.GetBool("IsCollected"); }, "Pop");
@@ -104,16 +128,24 @@ void AddLaneArrows(Node& warning, Clip& beat) {
     }
 }
 
-void BuildWarning(Node& node) {
-    Node& sign = AddLook(node, "FireBallWarning");
-    sign.SetLocalPosition(kAxisY * kWarningHeight);
+void BuildWarning(Node& node, const GamePlayScript& run) {
+    Node& holder = node.AddChild("Sign");
+    holder.SetLocalPosition(kAxisY * kWarningHeight);
+    Node& sign = AddLook(holder, "FireBallWarning");
+    // Its warning given, it makes way for the hero as the hero comes near, instead of crowding it with the fireball.
+    const auto makeWay = [&node, &holder, &run](float) {
+        if (!run.MainCharacter) return;
+        const Vec3 offset = node.WorldPosition() - run.MainCharacter->WorldPosition();
+        const float near = std::abs(offset.x) + std::abs(offset.z);
+        holder.SetLocalScale(Vec3(Clamp01((near - kWarningGoneAt) / kWarningFadeLength)));
+    };
     // The track turns the warning with its segment, but a sign must face its reader.
     const auto faceCamera = [&node, &sign](float) {
         sign.SetLocalRotation(glm::inverse(node.LocalRotation()) * Euler(kFacingCamera));
     };
     const Curve<Vec3> swell{
         {0, Vec3(1)}, {0.1f, Vec3(1.2f), Ease::OutQuad}, {kWarningBeatSeconds, Vec3(1), Ease::OutQuad}};
-    Clip beat = Clip(kWarningBeatSeconds).Looping().Drive(faceCamera).Scale(sign, swell);
+    Clip beat = Clip(kWarningBeatSeconds).Looping().Drive(faceCamera).Drive(makeWay).Scale(sign, swell);
     AddLaneArrows(node, beat);
     node.Add<Animator>().AddState("Beat", beat);
 }
@@ -142,7 +174,7 @@ void BuildProps(Node& root, GamePlayScript& run) {
     run.CactusTemplate = StillTemplate("Cactus");
     run.CoinTemplate = Templates::Make("Coin", BuildCoin);
     run.SawTemplate = Templates::Make("Saw", BuildSaw);
-    run.FireBallWarningTemplate = Templates::Make("FireBallWarning", BuildWarning);
+    run.FireBallWarningTemplate = Templates::Make("FireBallWarning", [&run](Node& node) { BuildWarning(node, run); });
     run.FireBall = root.AddChild("FireBall", BuildFireBall);
     run.FireBall->SetActive(false);
 }

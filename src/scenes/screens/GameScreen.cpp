@@ -77,11 +77,13 @@ ContinueCancelledPopup& AddCancelledPopup(Node& screen) {
 TransitionToResumeController& AddCountDown(Node& screen) {
     constexpr int kCounts = 3;
     constexpr float kBeat = 0.5f;
-    // Over the track that is behind the hero: the player must see what comes next.
-    Node& node = Group(screen, "CountDown", At::Top(0, 330, 240, 240));
+    // Over the track that is behind the hero, where the player must see what comes next, on a badge of its own and
+    // clear of the score, which stands swollen above it until play resumes.
+    Node& node = Group(screen, "CountDown", At::Top(0, 420, 240, 240));
     auto& controller = node.Add<TransitionToResumeController>();
-    BitmapDigitDisplay& number = Digits(node, "Number", At::Fill(), 16);
-    Node& shown = number.Owner();
+    Node& shown = Group(node, "Shown", At::Fill());
+    Picture(shown, "Badge", "panel", At::Fill(-24));
+    BitmapDigitDisplay& number = Digits(shown, "Number", At::Fill(24), 16);
     shown.SetActive(false);
     AudioSource& tick = AddSoundEffect(node, "countdown");
     AudioSource& go = AddSoundEffect(node, "countdown_go");
@@ -168,6 +170,7 @@ void BuildGameScreen(Node& screen, GameManager& game) {
     view.FPSDisplay->SetActive(false);
 
     view.TutorialHandler = AddTutorialPanel(screen);
+    view.TutorialHandler->Run = run;
     Image& dim = Sheet(screen, "Dim", Palette::kDim);
     dim.AcceptsHits = false;
     view.transitionToResumeControl = AddCountDown(screen);

@@ -12,18 +12,22 @@ using namespace Kit;
 namespace {
 
 constexpr Place kTapZone{{0, 0}, {1, GamePlayScript::kTutorialTapLimit}, {0, 0}, {0, 0}};
+/// The hero runs down the screen, so the track above it is behind it: the messages hide none of what comes next.
+constexpr float kMessageTop = 186;
+constexpr float kMessageHeight = 204;
+constexpr float kMessageGap = 18;
 
-Node& AddMessage(Node& panel, const char* name, const char* key) {
+Node& AddMessage(Node& panel, const char* name, const char* key, int row = 0) {
     Node& message = Hidden(panel, name);
-    // On the tap zone's edge, where it hides neither the hero nor the next blocks.
-    Node& plate = Picture(Group(message, "Edge", kTapZone), "Plate", "panel", At::Top(0, -102, 864, 204)).Owner();
+    const float down = kMessageTop + static_cast<float>(row) * (kMessageHeight + kMessageGap);
+    Node& plate = Picture(message, "Plate", "panel", At::Top(0, down, 864, kMessageHeight)).Owner();
     BounceIn(plate);
     Caption(plate, "Message", key, At::Fill(48, 42, 48, 30), kBody.Sized(84));
     return message;
 }
 
 Node& AddHand(Node& parent, const char* name) {
-    return AddPointingHand(Group(parent, "Zone", kTapZone), name, At::Centre(0, -84, 0, 0), 7);
+    return AddPointingHand(Group(parent, "Zone", kTapZone), name, At::Centre(0, 36, 0, 0), 7);
 }
 
 }  // namespace
@@ -32,16 +36,19 @@ TutorialHandler& AddTutorialPanel(Node& screen) {
     Node& panel = Hidden(screen, "Tutorial");
     GroupOf(panel).BlocksHits = false;
 
-    Node& zone = Sheet(panel, "TapZone", Color(Vec3(Palette::kInk), 0.5f), kTapZone).Owner();
+    // Light enough for the track that runs through it to read.
+    Node& zone = Sheet(panel, "TapZone", Color(Vec3(Palette::kInk), 0.22f), kTapZone).Owner();
     FadeIn(zone);
     Sheet(zone, "Edge", Palette::kGold, At::TopBand(0, 12));
-    Caption(zone, "Hint", "tuto_tap_here", At::TopBand(108, 84, 60), kLight.Sized(60));
+    // At the foot of the screen, where the track only comes out of the mist.
+    Caption(zone, "Hint", "tuto_tap_here", At::BottomBand(24, 84, 60), kLight.Sized(60));
 
     auto& handler = panel.Add<TutorialHandler>();
     handler.TutoTurn = AddMessage(panel, "TutoTurn", "tuto_turn");
     handler.TutoShortJump = AddMessage(panel, "TutoShortJump", "tuto_jump");
     handler.TutoDoubleJump = AddMessage(panel, "TutoDoubleJump", "tuto_double_jump");
-    handler.TutoRetry = AddMessage(panel, "TutoRetry", "tuto_retry");
+    // Under the hint of the lesson, which shows again with it.
+    handler.TutoRetry = AddMessage(panel, "TutoRetry", "tuto_retry", 1);
     handler.TutorialEnd = AddMessage(panel, "TutorialEnd", "tuto_end");
     handler.TutoTurnHand = AddHand(*handler.TutoTurn, "TutoTurnHand");
     handler.TutoShortJumpHand = AddHand(*handler.TutoShortJump, "TutoShortJumpHand");
