@@ -12,6 +12,7 @@
 #include "framework/localization/LocalizationManager.h"
 #include "framework/records/LocalRegistryManager.h"
 #include "game/MenuTransitionsController.h"
+#include "game/PaidOffers.h"
 #include "sdk/AnalyticsManager.h"
 #include "sdk/VelmoraPlatform.h"
 #include "sdk/save/VelmoraSaveManager.h"
@@ -43,6 +44,7 @@ void GameManager::OnCreate() {
 }
 
 void GameManager::OnStart() {
+    PaidOffers::Install();
     VelmoraPlatform::Instance().InitPlatform(std::bind_front(&GameManager::VelmoraInitializationComplete, this));
     const auto removeAds = [this] {
         OnRemoveAdsPurchaseComplete(true, OfferManager::Instance().GetOfferById(Offer::kRemoveAds));
