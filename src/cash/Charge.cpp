@@ -88,6 +88,7 @@ void QueryInBackground(const std::string& orderNumber, std::function<void(const 
         const auto answer = PayCenterResponse::ToObjectOrFailure<QueryOrderResponse>(text);
         onEnd(&answer);
     });
+    if (!PayCenterHttpManager::Instance()) return onEnd(nullptr);
     // The next round is the next attempt.
     request->repeat = 1;
     request->OnNoAnswer = [onEnd] { onEnd(nullptr); };

@@ -56,13 +56,14 @@ public:
     /// Writes the book and then its copy, each atomically. A failure is logged, and the memory keeps the truth.
     void Save() const;
 
-private:
+    /// What is stored.
     struct Document {
         std::vector<BookEntry> orders;
 
         JSON_FIELDS(orders)
     };
 
+private:
     std::vector<BookEntry> _entries;
 };
 
