@@ -168,14 +168,19 @@ TEST_F(CheckoutJourney, APageLeftByAnUnansweredQueryDoesNotConfirmTheNextOrder) 
     OpenPack();
     Click("paypal");
     Decide(Checkout::kDeclineY);
-    EXPECT_EQ(std::tuple(Panels(), Failures), std::tuple("deposit", 0));
+    // The background may have asked again by now, and heard of the decline.
+    EXPECT_EQ(Panels(), "deposit");
 
+    // Those of the checkout say how it ended; those of the background don't.
+    const auto checkoutQueries = [&] {
+        return std::ranges::count_if(Queries(), [](const auto& query) { return query.Fields.contains("pay_status"); });
+    };
     Site.Http.Script(Checkout::kPagePath, Fault::Hold());
     Click("paypal");
     AwaitRequests(Checkout::kPagePath, 2);
     Game().Wait(1.2);
     Inspect("checkout-loading");
-    EXPECT_EQ(Queries().size(), 5u);
+    EXPECT_EQ(checkoutQueries(), 5);
     Site.Http.Release();
     Decide(Checkout::kPayY);
     EXPECT_EQ(CoinsGained(), kCheapCoins);
