@@ -97,7 +97,16 @@ void QueryInBackground(const std::string& orderNumber, std::function<void(const 
 
 bool RaiseOutcome(const Order& order, const QueryOrderResponse& answer) {
     OrderConfirmer* confirmer = OrderConfirmer::Instance();
-    switch (confirmer ? confirmer->Judge(order.Number, answer) : OrderConfirmer::Outcome::Unknown) {
+    if (!confirmer) return false;
+    OrderConfirmer::Outcome outcome = confirmer->Judge(order.Number, answer);
+    // Given up after 72 hours and paid all the same: credited orders are never given up, so this one is not.
+    if (outcome == OrderConfirmer::Outcome::Unknown && answer.IsPaid() && answer.data->order_no == order.Number) {
+        DebugLog::LogWarning(
+            Format("Order {0} was paid after it had been given up, and is booked again", order.Number));
+        confirmer->Learn(answer.data->app_order_id, order.Number, "", order.Commodity);
+        outcome = confirmer->Judge(order.Number, answer);
+    }
+    switch (outcome) {
         case OrderConfirmer::Outcome::Paid: return true;
         case OrderConfirmer::Outcome::Pending: ShowConfirming(); return false;
         case OrderConfirmer::Outcome::Ended:

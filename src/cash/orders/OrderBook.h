@@ -12,7 +12,7 @@ enum class Booked {
     Paid,
     /// Being credited: the save either has the credit or is still as `creditFrom` describes it.
     Crediting,
-    /// Credited, and kept so that no later answer credits it again.
+    /// Credited, and kept for good so that no later answer credits it again.
     Credited,
 };
 constexpr auto EnumNames(Booked) { return std::array{"Pending", "Paid", "Crediting", "Credited"}; }

@@ -180,7 +180,7 @@ bool OrderConfirmer::DropExpired() {
                        "settle it by app order id {1}, order number {0}, user id {2}",
                        entry.order_no, entry.app_order_id, entry.user_id));
         }
-        // Money that is known to be paid is never given up.
-        return expired && (entry.state == Booked::Pending || entry.state == Booked::Credited);
+        // Money that is known to be paid is never given up, and a credited order is remembered for good.
+        return expired && entry.state == Booked::Pending;
     });
 }
