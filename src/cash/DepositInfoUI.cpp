@@ -6,6 +6,7 @@
 #include "cash/net/ChargeResponses.h"
 #include "cash/net/HttpApiManager.h"
 #include "cash/net/Requests.h"
+#include "cash/orders/OrderConfirmer.h"
 #include "cash/paycenter/Requests.h"
 #include "cash/util/DebugLog.h"
 #include "engine/text/Format.h"
@@ -31,6 +32,7 @@ void DepositInfoUI::SendServiceEmail() { OpenSupportMail(); }
 void DepositInfoUI::_Awake() {
     const Node& info = ChildAt(Owner(), "No_Main/Info");
     text_amount = ChildAt<Text>(info, "Amount/Value");
+    _confirming = ChildAt(info, "Confirming");
     for (const auto& [path, key] : kChannelButtons) {
         Bind(info, path, [this, key = key] { OnCharge(key); }).Owner().Name = key;
     }
@@ -42,6 +44,12 @@ void DepositInfoUI::_Awake() {
 void DepositInfoUI::OnEnable() {
     PaymentPanel::OnEnable();
     UpdateUI();
+}
+
+void DepositInfoUI::OnUpdate() {
+    const OrderConfirmer* orders = OrderConfirmer::Instance();
+    const bool confirming = orders && orders->IsConfirming(_commodity.productId);
+    if (_confirming->IsActiveSelf() != confirming) _confirming->SetActive(confirming);
 }
 
 void DepositInfoUI::Show(const NetWork::Commodity& commodity) {

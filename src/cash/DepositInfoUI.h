@@ -31,6 +31,8 @@ private:
 
     void _Awake() override;
     void OnEnable() override;
+    /// Says so while an order for this commodity waits for its final answer.
+    void OnUpdate() override;
     void UpdateUI();
     void OnCloseBtn() { ClosePanel(false); }
     void OnContactUsBtn() { SendServiceEmail(); }
@@ -73,5 +75,6 @@ private:
     void OpenCheckout(const Charge::Launch& launch, WebViewParams checkout, unsigned visit);
 
     Handle<Text> text_amount;
+    Handle<Node> _confirming;
     NetWork::Commodity _commodity;
 };

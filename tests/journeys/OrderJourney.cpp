@@ -16,6 +16,7 @@ class OrderJourney : public PaymentJourney {
 protected:
     /// The first background round comes 10 s after a checkout, the second 30 s after that.
     static constexpr double kFirstRounds = 45;
+    static constexpr const char* kConfirming = "A payment for this pack is still being confirmed";
 
     /// The orders that the sandbox has made, and the last of them.
     std::string LastOrder() const { return Site.Orders.All().back().Number; }
@@ -43,6 +44,8 @@ TEST_F(OrderJourney, AnOrderWhoseQueriesAllFailIsCreditedOnceWhenItIsPaidLater) 
     EXPECT_EQ(QueriesFor(order), 5u);
     EXPECT_EQ(std::tuple(CoinsGained(), Failures, Panels()), std::tuple(0, 0, "deposit"));
     EXPECT_EQ(StateOf(order), Charge::Booked::Pending);
+    Inspect("deposit-confirming");
+    EXPECT_TRUE(State().ShowsText(kConfirming));
 
     Click("OnClose");
     Click("Close");
@@ -54,6 +57,9 @@ TEST_F(OrderJourney, AnOrderWhoseQueriesAllFailIsCreditedOnceWhenItIsPaidLater) 
     Game().Wait(kFirstRounds);
     EXPECT_EQ(QueriesFor(order), asked) << "A credited order is asked about again";
     EXPECT_EQ(CoinsGained(), kCheapCoins);
+    Click("OK");
+    OpenPack();
+    EXPECT_FALSE(State().ShowsText(kConfirming));
 }
 
 TEST_F(OrderJourney, AnOrderStillBeingPaidIsAskedAboutAgainAtGrowingIntervalsAndCreditedOnce) {

@@ -137,6 +137,13 @@ void OrderConfirmer::AskLater() {
 
 void OrderConfirmer::Schedule(double seconds) { _nextRound = HasPending() ? Time::Real() + seconds : kNever; }
 
+bool OrderConfirmer::IsConfirming(const std::string& productId) const {
+    return std::ranges::any_of(_book.Entries(), [&](const BookEntry& entry) {
+        return (entry.state == Booked::Pending || entry.state == Booked::Paid) &&
+               entry.commodity.productId == productId;
+    });
+}
+
 bool OrderConfirmer::HasPending() const {
     return std::ranges::any_of(_book.Entries(), [](const BookEntry& entry) { return entry.state == Booked::Pending; });
 }

@@ -41,6 +41,8 @@ public:
     void AskLater();
 
     const Charge::OrderBook& Book() const { return _book; }
+    /// An order for this product is paid or pending, and not yet credited.
+    bool IsConfirming(const std::string& productId) const;
 
 private:
     void _Awake() override;
