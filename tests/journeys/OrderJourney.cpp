@@ -141,7 +141,11 @@ TEST_F(OrderJourney, APendingOrderOutlivesARelaunchAndIsCreditedOnceThere) {
     Settle();
     const std::string order = LastOrder();
 
+    // Asked about as soon as the next launch has started, and again on each return to the foreground.
     Start();
+    AwaitRequests(PayCenter::kQueryPath, 2);
+    Settle();
+    EXPECT_EQ(QueriesFor(order), 2u);
     EXPECT_EQ(StateOf(order), Charge::Booked::Pending);
     Site.Orders.Settle(order, OrderStatus::Paid);
     Game().SetInBackground(true);
