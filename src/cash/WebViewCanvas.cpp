@@ -1,7 +1,5 @@
 #include "cash/WebViewCanvas.h"
 
-#include "cash/CreditCardUI.h"
-#include "cash/DepositInfoUI.h"
 #include "cash/FunctionDefine.h"
 #include "cash/net/ChargeResponses.h"
 #include "cash/net/Requests.h"
