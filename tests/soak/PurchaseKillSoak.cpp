@@ -6,6 +6,7 @@
 #include <thread>
 
 #include <fcntl.h>
+#include <spawn.h>
 #include <sys/wait.h>
 #include <unistd.h>
 
@@ -27,9 +28,15 @@ using Sandbox::PayCenter;
 constexpr int kPackCoins = 1000;
 
 /// The real game in a process of its own, killed at a random moment while the player buys, with a payment centre
-/// whose replies are slow. The test process only keeps the payment centre and judges.
+/// whose replies are slow. The test process only keeps the payment centre and judges; the game is this program again,
+/// started afresh for the test `DISABLED_Player`, so that it inherits no thread.
 class PurchaseKillSoak : public Journey {
 protected:
+    static constexpr const char* kRole = "PIMLO_PLAYER_ROLE";
+    static constexpr const char* kFolder = "PIMLO_PLAYER_DATA";
+    static constexpr const char* kSettings = "PIMLO_PLAYER_SETTINGS";
+    static constexpr const char* kReport = "PIMLO_PLAYER_REPORT";
+
     PurchaseKillSoak() {
         const auto settings = FromJson<JsonObject>(Site.GameSettings()).Set("isPayCenter", true);
         Options.SettingsFile = _settings.Write("settings.json", ToJson(settings));
@@ -44,23 +51,48 @@ protected:
         int Uncredited = 0;
     };
 
-    /// Runs `play` in a child whose log goes to `logFile`. Returns its id.
-    pid_t Spawn(const std::string& logFile, const std::function<void()>& play) {
-        const pid_t child = fork();
-        if (child != 0) return child;
+    /// Starts the game as `role`, with its log in `logFile`. Returns its id.
+    pid_t Spawn(const std::string& role, const std::string& logFile, uint64_t seed = 1) {
+        const std::string program = std::filesystem::read_symlink("/proc/self/exe");
+        std::vector<std::string> arguments = {program, "--gtest_filter=PurchaseKillSoak.DISABLED_Player",
+                                              "--gtest_also_run_disabled_tests"};
+        std::vector<std::string> environment;
+        for (char** variable = environ; *variable; ++variable) environment.emplace_back(*variable);
+        environment.push_back(Format("{0}={1}", kRole, role));
+        environment.push_back(Format("{0}={1}", kFolder, Data.Path()));
+        environment.push_back(Format("{0}={1}", kSettings, Options.SettingsFile));
+        environment.push_back(Format("{0}={1}", kReport, Data / "report"));
+        environment.push_back(Format("PIMLO_SEED={0}", seed));
+
+        posix_spawn_file_actions_t files;
+        posix_spawn_file_actions_init(&files);
+        posix_spawn_file_actions_addopen(&files, STDOUT_FILENO, logFile.c_str(), O_WRONLY | O_CREAT | O_APPEND, 0600);
+        posix_spawn_file_actions_adddup2(&files, STDOUT_FILENO, STDERR_FILENO);
+        std::vector<char*> argv, envp;
+        for (std::string& argument : arguments) argv.push_back(argument.data());
+        for (std::string& variable : environment) envp.push_back(variable.data());
+        argv.push_back(nullptr);
+        envp.push_back(nullptr);
+        pid_t child = 0;
+        EXPECT_EQ(posix_spawn(&child, program.c_str(), &files, nullptr, argv.data(), envp.data()), 0);
+        posix_spawn_file_actions_destroy(&files);
+        return child;
+    }
+
+    /// The child's side: plays its role in the folder and with the settings that it was given.
+    void Play(std::string_view role) {
+        Options.DataFolder = std::getenv(kFolder);
+        Options.SettingsFile = std::getenv(kSettings);
         // The alarm ends it should the test die first.
         alarm(120);
-        const int log = open(logFile.c_str(), O_WRONLY | O_CREAT | O_APPEND, 0600);
-        dup2(log, STDERR_FILENO);
-        try {
-            Launch();
-            Game().Wait(2);
-            play();
-        } catch (const std::exception& error) {
-            std::fprintf(stderr, "The child stopped: %s\n", error.what());
+        Launch();
+        Game().Wait(2);
+        if (role == "buy") {
+            Random chance(Soak::Seed());
+            BuyForever(chance);
+        } else {
+            Report(std::getenv(kReport));
         }
-        std::fflush(nullptr);
-        _exit(0);
     }
 
     /// Buys packs over and over, through every channel, as quickly as the screens let it.
@@ -103,34 +135,28 @@ protected:
         }
     }
 
+    /// Lets every booked order be asked about and credited, and writes what came of it to `file`.
+    void Report(const std::string& file) {
+        const auto& book = OrderConfirmer::Instance()->Book();
+        const auto unsettled = [&] {
+            return std::ranges::count_if(book.Entries(),
+                                         [](const auto& entry) { return entry.state != Charge::Booked::Credited; });
+        };
+        (void)WaitUntil([&](const DriverState&) { return unsettled() == 0; }, 120);
+        std::ofstream report(file);
+        report << VelmoraSaveManager::Instance().GameSaveContainer().CurrencyAmount.Value() << " " << unsettled();
+        for (const auto& entry : book.Entries()) report << " " << entry.order_no;
+    }
+
     /// Launches, lets every booked order be asked about and credited, and says what came of it.
     Settled Settle() {
-        int pipe_[2];
-        EXPECT_EQ(pipe(pipe_), 0);
-        const pid_t child = Spawn(Data / "settle.log", [&] {
-            const auto& book = OrderConfirmer::Instance()->Book();
-            const auto unsettled = [&] {
-                return std::ranges::count_if(book.Entries(),
-                                             [](const auto& entry) { return entry.state != Charge::Booked::Credited; });
-            };
-            (void)WaitUntil([&](const DriverState&) { return unsettled() == 0; }, 120);
-            std::string report = ToText(VelmoraSaveManager::Instance().GameSaveContainer().CurrencyAmount.Value());
-            report += " " + ToText(unsettled());
-            for (const auto& entry : book.Entries()) report += " " + entry.order_no;
-            report += "\n";
-            (void)!write(pipe_[1], report.data(), report.size());
-        });
-        close(pipe_[1]);
-        std::string text;
-        char buffer[4096];
-        for (ssize_t got; (got = read(pipe_[0], buffer, sizeof buffer)) > 0;) text.append(buffer, got);
-        close(pipe_[0]);
-        waitpid(child, nullptr, 0);
-
+        const std::string log = Data / "settle.log";
+        waitpid(Spawn("settle", log), nullptr, 0);
         Settled settled;
-        std::istringstream words(text);
-        words >> settled.Coins >> settled.Uncredited;
+        std::ifstream words(Data / "report");
+        if (!(words >> settled.Coins >> settled.Uncredited)) ADD_FAILURE() << Tail(log);
         for (std::string number; words >> number;) settled.Booked.push_back(number);
+        std::filesystem::remove(Data / "report");
         return settled;
     }
 
@@ -144,6 +170,14 @@ protected:
             if (std::regex_search(line, match, learned)) numbers.insert(match[1]);
         }
         return numbers;
+    }
+
+    /// The end of a child's log, for a failure's message.
+    static std::string Tail(const std::string& log) {
+        std::ifstream file(log);
+        const std::string text((std::istreambuf_iterator<char>(file)), std::istreambuf_iterator<char>());
+        constexpr size_t kTail = 3000;
+        return text.size() > kTail ? text.substr(text.size() - kTail) : text;
     }
 
     Sandbox::Site Site;
@@ -164,7 +198,7 @@ TEST_F(PurchaseKillSoak, AKillAtAnyMomentOfAPurchaseLosesNoLearnedOrderAndCredit
             Site.Http.Script(path, Fault::Slow(chance.Range(0.2f, 1.5f)), 3);
         }
         const std::string log = Data / Format("round{0}.log", round);
-        const pid_t game = Spawn(log, [&] { BuyForever(chance); });
+        const pid_t game = Spawn("buy", log, chance.Range(0, 1'000'000));
         std::this_thread::sleep_for(std::chrono::duration<float>(chance.Range(2.0f, 8.0f)));
         ASSERT_EQ(kill(game, SIGKILL), 0);
         waitpid(game, nullptr, 0);
@@ -180,6 +214,12 @@ TEST_F(PurchaseKillSoak, AKillAtAnyMomentOfAPurchaseLosesNoLearnedOrderAndCredit
     }
     std::printf("%d kills, %zu orders made, %zu of them learned before a kill\n", kills, Site.Orders.All().size(),
                 learned);
+}
+
+TEST_F(PurchaseKillSoak, DISABLED_Player) {
+    const char* role = std::getenv(kRole);
+    if (!role) GTEST_SKIP() << "Started by the test above";
+    Play(role);
 }
 
 }  // namespace
