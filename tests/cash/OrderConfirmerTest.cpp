@@ -2,6 +2,7 @@
 
 #include <gmock/gmock.h>
 
+#include "bench/Allocations.h"
 #include "cash/FunctionDefine.h"
 #include "cash/orders/OrderConfirmer.h"
 #include "cash/paycenter/Responses.h"
@@ -110,6 +111,27 @@ TEST_F(OrderConfirmerTest, ACreditWaitsUntilItMayBeMadeAndSurvivesARelaunchMeanw
     RunFrames(2);
     EXPECT_EQ(Balance, 500);
     EXPECT_EQ(StateOf("SB1"), Booked::Credited);
+}
+
+TEST_F(OrderConfirmerTest, AFrameInWhichNothingIsDueAllocatesNothing) {
+    const auto allocationsIn = [this](int frames) {
+        const long before = AllocationCount();
+        RunFrames(frames);
+        return AllocationCount() - before;
+    };
+    // One order waits for its round, and a paid one for a moment when it may be credited.
+    MayCredit = false;
+    Learn("SB1");
+    Learn("SB2");
+    Answer("SB2", About("SB2", 3));
+    RunFrames(2);
+
+    OrderConfirmer& orders = Orders();
+    orders.SetEnabled(false);
+    const long without = allocationsIn(30);
+    orders.SetEnabled(true);
+    RunFrames(1);
+    EXPECT_EQ(allocationsIn(30), without);
 }
 
 }  // namespace
