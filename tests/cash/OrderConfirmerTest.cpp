@@ -113,6 +113,7 @@ TEST_F(OrderConfirmerTest, ACreditWaitsUntilItMayBeMadeAndSurvivesARelaunchMeanw
     EXPECT_EQ(StateOf("SB1"), Booked::Credited);
 }
 
+#ifdef PIMLO_COUNTS_ALLOCATIONS
 TEST_F(OrderConfirmerTest, AFrameInWhichNothingIsDueAllocatesNothing) {
     const auto allocationsIn = [this](int frames) {
         const long before = AllocationCount();
@@ -133,5 +134,6 @@ TEST_F(OrderConfirmerTest, AFrameInWhichNothingIsDueAllocatesNothing) {
     RunFrames(1);
     EXPECT_EQ(allocationsIn(30), without);
 }
+#endif
 
 }  // namespace
