@@ -57,7 +57,11 @@ protected:
         std::vector<std::string> arguments = {program, "--gtest_filter=PurchaseKillSoak.DISABLED_Player",
                                               "--gtest_also_run_disabled_tests"};
         std::vector<std::string> environment;
-        for (char** variable = environ; *variable; ++variable) environment.emplace_back(*variable);
+        // Without the shards of the run that started this one, which would leave the child nothing to run.
+        for (char** variable = environ; *variable; ++variable) {
+            const std::string_view text = *variable;
+            if (!text.starts_with("GTEST_") && !text.starts_with("PIMLO_SEED=")) environment.emplace_back(text);
+        }
         environment.push_back(Format("{0}={1}", kRole, role));
         environment.push_back(Format("{0}={1}", kFolder, Data.Path()));
         environment.push_back(Format("{0}={1}", kSettings, Options.SettingsFile));
