@@ -1,6 +1,7 @@
 #include "cash/Charge.h"
 
 #include "cash/net/HttpApiManager.h"
+#include "cash/orders/OrderConfirmer.h"
 #include "cash/paycenter/PayCenterHttpManager.h"
 #include "cash/paycenter/Requests.h"
 #include "cash/util/DebugLog.h"
@@ -60,24 +61,61 @@ WebViewParams Launch::CheckoutFor(const LaunchData& reply) const {
 
 bool IsInFlight() { return PayCenterHttpManager::IsBusy() || HttpApiManager::IsBusy(); }
 
+bool IsLaunching(const std::string& api) { return PayCenterHttpManager::IsInFlight(api); }
+
+void Learn(const Launch& launch, const std::string& orderNumber) {
+    if (OrderConfirmer* confirmer = OrderConfirmer::Instance()) {
+        confirmer->Learn(launch.chargeData.app_order_id, orderNumber, launch.chargeData.name, launch.Commodity);
+    }
+}
+
 void QueryOrder(const std::string& orderNumber, std::string_view waitName, std::optional<int> payStatus,
                 std::function<void(const QueryOrderResponse&)> onAnswer) {
     const auto request = std::make_shared<QueryOrderRequest>(orderNumber, [onAnswer](const std::string& text) {
         onAnswer(PayCenterResponse::ToObjectOrFailure<QueryOrderResponse>(text));
     });
+    request->OnNoAnswer = [] {
+        ShowConfirming();
+        if (OrderConfirmer* confirmer = OrderConfirmer::Instance()) confirmer->AskLater();
+    };
     request->SetWaitName(waitName);
     if (payStatus) request->AddParam("pay_status", *payStatus);
     if (PayCenterHttpManager* client = PayCenterHttpManager::Instance()) Routines::Start(*client, GetInTurn(request));
 }
 
+void QueryInBackground(const std::string& orderNumber, std::function<void(const QueryOrderResponse*)> onEnd) {
+    const auto request = std::make_shared<QueryOrderRequest>(orderNumber, [onEnd](const std::string& text) {
+        const auto answer = PayCenterResponse::ToObjectOrFailure<QueryOrderResponse>(text);
+        onEnd(&answer);
+    });
+    if (!PayCenterHttpManager::Instance()) return onEnd(nullptr);
+    // The next round is the next attempt.
+    request->repeat = 1;
+    request->OnNoAnswer = [onEnd] { onEnd(nullptr); };
+    PayCenterHttpManager::GetInBackground(request);
+}
+
 bool RaiseOutcome(const Order& order, const QueryOrderResponse& answer) {
-    if (answer.IsPaid()) {
-        FunctionDefine::Instance()->OnOrderPaid(order.Number, order.Commodity);
-        return true;
+    OrderConfirmer* confirmer = OrderConfirmer::Instance();
+    if (!confirmer) return false;
+    OrderConfirmer::Outcome outcome = confirmer->Judge(order.Number, answer);
+    // Given up after 72 hours and paid all the same: credited orders are never given up, so this one is not.
+    if (outcome == OrderConfirmer::Outcome::Unknown && answer.IsPaid() && answer.data->order_no == order.Number) {
+        DebugLog::LogWarning(
+            Format("Order {0} was paid after it had been given up, and is booked again", order.Number));
+        confirmer->Learn(answer.data->app_order_id, order.Number, "", order.Commodity);
+        outcome = confirmer->Judge(order.Number, answer);
     }
-    if (!answer.IsFailed()) LogUnpaid(answer);
-    ShowFailed();
-    FunctionDefine::Instance()->OnChargeFailed(order.Commodity);
+    switch (outcome) {
+        case OrderConfirmer::Outcome::Paid: return true;
+        case OrderConfirmer::Outcome::Pending: ShowConfirming(); return false;
+        case OrderConfirmer::Outcome::Ended:
+            LogUnpaid(answer);
+            ShowFailed();
+            FunctionDefine::Instance()->OnChargeFailed(order.Commodity);
+            return false;
+        case OrderConfirmer::Outcome::Unknown: return false;
+    }
     return false;
 }
 
@@ -90,6 +128,8 @@ void LogRefused(std::string_view prefix, const PayCenterResponse& reply) {
 }
 
 void ShowFailed() { HelperFuncs::ShowNotification("<color=#00FFDFFF>Failed</color>"); }
+
+void ShowConfirming() { HelperFuncs::ShowNotification("<color=#00FFDFFF>Being confirmed</color>"); }
 
 bool MayOpen(std::string_view address) {
     if (Url::IsWeb(address)) return true;

@@ -35,20 +35,31 @@ struct Order {
     NetWork::Commodity Commodity;
 };
 
-/// A launch or an order query is in flight, so no other charge may begin: its query would be dropped.
+/// A request of a panel is in flight. Those in the background don't count.
 bool IsInFlight();
+/// A launch of this api is in flight, and a second would be dropped.
+bool IsLaunching(const std::string& api);
 
-/// Asks the payment centre about an order. An answer that has not failed has its data. Silence calls nothing.
+/// Books the order that a launch's reply names, before anything else is done with it.
+void Learn(const Launch& launch, const std::string& orderNumber);
+
+/// Asks the payment centre about an order. An answer that has not failed has its data. Silence calls nothing, but the
+/// order is asked about again later.
 void QueryOrder(const std::string& orderNumber, std::string_view waitName, std::optional<int> payStatus,
                 std::function<void(const NetWorkPayC::QueryOrderResponse&)> onAnswer);
+/// Asks without the waiting indicator and beside the panels' requests. Null for silence.
+void QueryInBackground(const std::string& orderNumber,
+                       std::function<void(const NetWorkPayC::QueryOrderResponse*)> onEnd);
 
-/// Raises success for a paid order, and failure for any other answer. Says whether it was paid.
+/// Credits a paid order once, and raises failure for one that has ended unpaid. An order without a final answer is
+/// said to be still being confirmed, and is asked about again. Says whether it was paid.
 bool RaiseOutcome(const Order& order, const NetWorkPayC::QueryOrderResponse& answer);
 
 // Logs how a launch was answered.
 void LogAccepted(std::string_view prefix, const NetWorkPayC::LaunchData& reply);
 void LogRefused(std::string_view prefix, const NetWorkPayC::PayCenterResponse& reply);
 void ShowFailed();
+void ShowConfirming();
 
 /// Only the web may be loaded or opened on a server's word. Anything else ends in the failure notice.
 bool MayOpen(std::string_view address);

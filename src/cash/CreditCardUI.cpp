@@ -5,6 +5,7 @@
 #include "cash/paycenter/Requests.h"
 #include "cash/util/DebugLog.h"
 #include "engine/host/Host.h"
+#include "engine/text/Format.h"
 #include "engine/tween/Tweens.h"
 #include "engine/ui/ScrollView.h"
 #include "ui/widgets/ButtonBehaviour.h"
@@ -152,7 +153,7 @@ Tween CreditCardUI::ShrinkHint() {
 
 void CreditCardUI::OnConfirm_PayC() {
     // The button follows the fields a frame late, so they are asked again.
-    if (Charge::IsInFlight() || !CheckFields()) return;
+    if (Charge::IsLaunching(LaunchCreditCardRequest::kApi) || !CheckFields()) return;
     LaunchCharge_PayC({_commodity, Charge::channel_key_credit_card, FunctionDefine::Instance()->cardCallbackUrl});
 }
 
@@ -161,6 +162,7 @@ void CreditCardUI::LaunchCharge_PayC(const Charge::Launch& launch) {
         [self = Handle(this), launch, visit = Visit()](const std::string& text) {
             self->OnLaunchReply(launch, text, visit);
         });
+    request->OnNoAnswer = Charge::ShowFailed;
     request->SetWaitName(kWaitName);
     launch.AddParamsTo(*request);
     AddCardTo(*request);
@@ -185,10 +187,13 @@ void CreditCardUI::AddCardTo(PayCenterRequest& request) const {
 
 void CreditCardUI::OnLaunchReply(const Charge::Launch& launch, const std::string& text, unsigned visit) {
     const auto reply = PayCenterResponse::ToObjectOrFailure<LaunchCreditCardResponse>(text);
+    if (reply.data) Charge::Learn(launch, reply.data->order_no);
     if (reply.IsFailed()) {
-        Charge::LogRefused(kLogPrefix, reply);
+        // Its message may quote the card.
+        DebugLog::Orange(Format("{0}: status={1} error_code={2}", kLogPrefix, reply.Status(),
+                                reply.error ? reply.error->error_code : 0));
         // The card may have been charged all the same.
-        ConfirmCommit_PayC({reply.data ? reply.data->order_no : "", launch.Commodity});
+        ConfirmCommit_PayC({reply.data ? reply.data->order_no : "", launch.Commodity}, visit);
     } else {
         Charge::LogAccepted(kLogPrefix, *reply.data);
         OnSelectChargeStep_PayC(launch, *reply.data, visit);
@@ -206,32 +211,38 @@ void CreditCardUI::OnSelectChargeStep_PayC(const Charge::Launch& launch, const L
         WebViewCanvas& canvas = *WebViewCanvas::Instance();
         if (!OpenSince(visit)) return canvas.ConfirmUnseen(launch.Commodity, std::move(checkout));
         checkout.javascripts = reply.HelperToJavaScript();
-        canvas.Show(launch.Commodity, std::move(checkout));
+        canvas.Show(launch.Commodity, std::move(checkout), [self = Handle(this), visit] {
+            if (self) self->CloseSince(visit);
+        });
     } else if (reply.step == Step::kComplete) {
-        ConfirmCommit_PayC(order);
+        ConfirmCommit_PayC(order, visit);
     } else if (reply.step == Step::kBrowser && Charge::MayOpen(reply.url)) {
         // Nobody waits for the page any more, so the order is asked about at once, as the return would have.
-        if (!OpenSince(visit)) return ConfirmCommit_PayC(order);
-        _browserOrders.push_back(order);
+        if (!OpenSince(visit)) return ConfirmCommit_PayC(order, visit);
+        _browserOrders.push_back({order, visit});
         Host::Instance().OpenUrl(reply.url);
     }
 }
 
 void CreditCardUI::OnResumed() {
-    for (const Charge::Order& order : std::exchange(_browserOrders, {})) ConfirmCommit_PayC(order);
+    for (const auto& [order, visit] : std::exchange(_browserOrders, {})) ConfirmCommit_PayC(order, visit);
 }
 
-void CreditCardUI::ConfirmCommit_PayC(const Charge::Order& order) {
+void CreditCardUI::ConfirmCommit_PayC(const Charge::Order& order, unsigned visit) {
     if (order.Number.empty()) {
         DebugLog::Log("ConfirmCommit_PayC order_no = null");
         return Charge::ShowFailed();
     }
-    const auto onAnswer = [self = Handle(this), order](const QueryOrderResponse& answer) {
-        self->ConfirmResult_PayC(order, answer);
+    const auto onAnswer = [self = Handle(this), order, visit](const QueryOrderResponse& answer) {
+        if (self) self->ConfirmResult_PayC(order, visit, answer);
     };
     Charge::QueryOrder(order.Number, kWaitName, std::nullopt, onAnswer);
 }
 
-void CreditCardUI::ConfirmResult_PayC(const Charge::Order& order, const QueryOrderResponse& answer) {
-    if (Charge::RaiseOutcome(order, answer)) CloseUI();
+void CreditCardUI::ConfirmResult_PayC(const Charge::Order& order, unsigned visit, const QueryOrderResponse& answer) {
+    if (Charge::RaiseOutcome(order, answer)) CloseSince(visit);
+}
+
+void CreditCardUI::CloseSince(unsigned visit) {
+    if (OpenSince(visit)) CloseUI();
 }

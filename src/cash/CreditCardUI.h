@@ -19,7 +19,7 @@ public:
     /// For good: the deposit screen does not come back.
     void CloseUI();
 
-    /// Does nothing while another charge is in flight.
+    /// Does nothing while another card launch is in flight.
     void OnConfirm() { OnConfirm_PayC(); }
     void ShowFloatCVC();
     void HideFloatCVC();
@@ -49,8 +49,10 @@ private:
     /// A page opens only over the form from which the player launched it.
     void OnSelectChargeStep_PayC(const Charge::Launch& launch, const NetWorkPayC::LaunchCreditCardResponse::Data& reply,
                                  unsigned visit);
-    void ConfirmCommit_PayC(const Charge::Order& order);
-    void ConfirmResult_PayC(const Charge::Order& order, const NetWorkPayC::QueryOrderResponse& answer);
+    void ConfirmCommit_PayC(const Charge::Order& order, unsigned visit);
+    /// Closes the form only if it has stayed open since the launch.
+    void ConfirmResult_PayC(const Charge::Order& order, unsigned visit, const NetWorkPayC::QueryOrderResponse& answer);
+    void CloseSince(unsigned visit);
 
     /// Indexed by `Field`.
     std::vector<std::unique_ptr<NoticeInputField>> _fields;
@@ -64,5 +66,5 @@ private:
     std::string backShowUI;
     /// Those whose page has gone to the device's browser, until the return: several, when the player confirms again or
     /// reopens the form before it.
-    std::vector<Charge::Order> _browserOrders;
+    std::vector<std::pair<Charge::Order, unsigned>> _browserOrders;
 };

@@ -4,7 +4,9 @@
 #include "cash/SupportMail.h"
 #include "cash/WebViewCanvas.h"
 #include "cash/net/ChargeResponses.h"
+#include "cash/net/HttpApiManager.h"
 #include "cash/net/Requests.h"
+#include "cash/orders/OrderConfirmer.h"
 #include "cash/paycenter/Requests.h"
 #include "cash/util/DebugLog.h"
 #include "engine/text/Format.h"
@@ -30,6 +32,7 @@ void DepositInfoUI::SendServiceEmail() { OpenSupportMail(); }
 void DepositInfoUI::_Awake() {
     const Node& info = ChildAt(Owner(), "No_Main/Info");
     text_amount = ChildAt<Text>(info, "Amount/Value");
+    _confirming = ChildAt(info, "Confirming");
     for (const auto& [path, key] : kChannelButtons) {
         Bind(info, path, [this, key = key] { OnCharge(key); }).Owner().Name = key;
     }
@@ -43,6 +46,12 @@ void DepositInfoUI::OnEnable() {
     UpdateUI();
 }
 
+void DepositInfoUI::OnUpdate() {
+    const OrderConfirmer* orders = OrderConfirmer::Instance();
+    const bool confirming = orders && orders->IsConfirming(_commodity.productId);
+    if (_confirming->IsActiveSelf() != confirming) _confirming->SetActive(confirming);
+}
+
 void DepositInfoUI::Show(const NetWork::Commodity& commodity) {
     _commodity = commodity;
     Owner().SetActive(true);
@@ -52,9 +61,14 @@ void DepositInfoUI::Show(const NetWork::Commodity& commodity) {
 void DepositInfoUI::UpdateUI() { text_amount->Value = "$" + HelperFuncs::AutoDoubleCash(_commodity.amount); }
 
 void DepositInfoUI::OnCharge(std::string_view channel_key) {
-    if (Charge::IsInFlight()) return;
-
     const bool atPayCenter = FunctionDefine::Instance()->isPayCenter;
+    // The client would drop a second launch for the same api; the waiting indicator is up for the first.
+    const bool launching =
+        atPayCenter ? Charge::IsLaunching(channel_key == Charge::channel_key_paypal ? LaunchPaypalRequest::kApi
+                                                                                    : LaunchCashAppRequest::kApi)
+                    : HttpApiManager::IsBusy();
+    if (launching && channel_key != Charge::channel_key_credit_card) return;
+
     if (channel_key == Charge::channel_key_paypal) {
         const Charge::Launch launch(_commodity, Charge::channel_key_paypal, kCallbackUrl);
         atPayCenter ? OnPaypalCharge_PayC(launch) : OnPaypalCharge_BS(launch);
@@ -75,10 +89,12 @@ void DepositInfoUI::LaunchCharge_PayC(const Charge::Launch& launch, const char* 
             Charge::ShowFailed();
             return Charge::LogRefused(logPrefix, reply);
         }
+        Charge::Learn(launch, reply.data->order_no);
         Charge::LogAccepted(logPrefix, *reply.data);
-        self->TakeStep_PayC(launch, *reply.data, commit, visit);
+        if (self) self->TakeStep_PayC(launch, *reply.data, commit, visit);
     };
     const auto request = std::make_shared<Request>(onReply);
+    request->OnNoAnswer = Charge::ShowFailed;
     request->SetWaitName(kWaitName);
     launch.AddParamsTo(*request);
     request->Post();
@@ -99,20 +115,25 @@ void DepositInfoUI::TakeStep_PayC(const Charge::Launch& launch, const LaunchData
     if (reply.step == Step::kWebView) {
         OpenCheckout(launch, launch.CheckoutFor(reply), visit);
     } else if (reply.step == Step::kComplete) {
-        std::invoke(commit, this, Charge::Order{reply.order_no, launch.Commodity});
+        std::invoke(commit, this, Charge::Order{reply.order_no, launch.Commodity}, visit);
     } else {
         DebugLog::LogError(Format("Unexpected step \"{0}\" for {1}", reply.step, launch.chargeData.name));
     }
 }
 
-void DepositInfoUI::ConfirmCommit_PayC(const Charge::Order& order, Judge judge) {
-    Charge::QueryOrder(
-        order.Number, kWaitName, std::nullopt,
-        [self = Handle(this), order, judge](const Answer& answer) { std::invoke(judge, *self, order, answer); });
+void DepositInfoUI::ConfirmCommit_PayC(const Charge::Order& order, unsigned visit, Judge judge) {
+    Charge::QueryOrder(order.Number, kWaitName, std::nullopt,
+                       [self = Handle(this), order, visit, judge](const Answer& answer) {
+                           if (self) std::invoke(judge, *self, order, visit, answer);
+                       });
 }
 
-void DepositInfoUI::ConfirmResult_PayC(const Charge::Order& order, const Answer& answer) {
-    if (Charge::RaiseOutcome(order, answer)) ClosePanel(false);
+void DepositInfoUI::ConfirmResult_PayC(const Charge::Order& order, unsigned visit, const Answer& answer) {
+    if (Charge::RaiseOutcome(order, answer)) CloseSince(visit);
+}
+
+void DepositInfoUI::CloseSince(unsigned visit) {
+    if (OpenSince(visit)) ClosePanel(false);
 }
 
 void DepositInfoUI::OnCharge_BS(const Charge::Launch& launch) {
@@ -139,8 +160,10 @@ void DepositInfoUI::OnChargeCreated_BS(const Charge::Launch& launch, const NetWo
     OpenCheckout(launch, std::move(checkout), visit);
 }
 
-void DepositInfoUI::OpenCheckout(const Charge::Launch& launch, WebViewParams checkout, unsigned visit) const {
+void DepositInfoUI::OpenCheckout(const Charge::Launch& launch, WebViewParams checkout, unsigned visit) {
     WebViewCanvas& canvas = *WebViewCanvas::Instance();
-    OpenSince(visit) ? canvas.Show(launch.Commodity, std::move(checkout))
-                     : canvas.ConfirmUnseen(launch.Commodity, std::move(checkout));
+    if (!OpenSince(visit)) return canvas.ConfirmUnseen(launch.Commodity, std::move(checkout));
+    canvas.Show(launch.Commodity, std::move(checkout), [self = Handle(this), visit] {
+        if (self) self->CloseSince(visit);
+    });
 }

@@ -21,16 +21,18 @@ public:
     void ClosePanel(bool /*isRealClose*/) { Owner().SetActive(false); }
     void CloseUI() { ClosePanel(false); }
 
-    /// Does nothing while another charge is in flight.
+    /// Launches even while another order is being confirmed; only a launch of the same channel makes it wait.
     void OnCharge(std::string_view channel_key);
 
 private:
     using Answer = NetWorkPayC::QueryOrderResponse;
-    using Commit = void (DepositInfoUI::*)(const Charge::Order&);
-    using Judge = void (DepositInfoUI::*)(const Charge::Order&, const Answer&);
+    using Commit = void (DepositInfoUI::*)(const Charge::Order&, unsigned visit);
+    using Judge = void (DepositInfoUI::*)(const Charge::Order&, unsigned visit, const Answer&);
 
     void _Awake() override;
     void OnEnable() override;
+    /// Says so while an order for this commodity waits for its final answer.
+    void OnUpdate() override;
     void UpdateUI();
     void OnCloseBtn() { ClosePanel(false); }
     void OnContactUsBtn() { SendServiceEmail(); }
@@ -39,21 +41,21 @@ private:
     void OnPaypalCharge_PayC(const Charge::Launch& launch) { LaunchPaypalCharge_PayC(launch); }
     void OnPaypalCharge_BS(const Charge::Launch& launch) { OnCharge_BS(launch); }
     void LaunchPaypalCharge_PayC(const Charge::Launch& launch);
-    void ConfirmCommitPaypalCharge_PayC(const Charge::Order& order) {
-        ConfirmCommit_PayC(order, &DepositInfoUI::ConfirmResultPaypalCharge_PayC);
+    void ConfirmCommitPaypalCharge_PayC(const Charge::Order& order, unsigned visit) {
+        ConfirmCommit_PayC(order, visit, &DepositInfoUI::ConfirmResultPaypalCharge_PayC);
     }
-    void ConfirmResultPaypalCharge_PayC(const Charge::Order& order, const Answer& answer) {
-        ConfirmResult_PayC(order, answer);
+    void ConfirmResultPaypalCharge_PayC(const Charge::Order& order, unsigned visit, const Answer& answer) {
+        ConfirmResult_PayC(order, visit, answer);
     }
 
     void OnCashAppCharge_PayC(const Charge::Launch& launch) { LaunchCashAppCharge_PayC(launch); }
     void OnCashAppCharge_BS(const Charge::Launch& launch) { OnCharge_BS(launch); }
     void LaunchCashAppCharge_PayC(const Charge::Launch& launch);
-    void ConfirmCommitCashAppCharge_PayC(const Charge::Order& order) {
-        ConfirmCommit_PayC(order, &DepositInfoUI::ConfirmResultCashAppCharge_PayC);
+    void ConfirmCommitCashAppCharge_PayC(const Charge::Order& order, unsigned visit) {
+        ConfirmCommit_PayC(order, visit, &DepositInfoUI::ConfirmResultCashAppCharge_PayC);
     }
-    void ConfirmResultCashAppCharge_PayC(const Charge::Order& order, const Answer& answer) {
-        ConfirmResult_PayC(order, answer);
+    void ConfirmResultCashAppCharge_PayC(const Charge::Order& order, unsigned visit, const Answer& answer) {
+        ConfirmResult_PayC(order, visit, answer);
     }
 
     // What they share at the payment centre.
@@ -61,15 +63,18 @@ private:
     void LaunchCharge_PayC(const Charge::Launch& launch, const char* logPrefix, Commit commit);
     void TakeStep_PayC(const Charge::Launch& launch, const NetWorkPayC::LaunchData& reply, Commit commit,
                        unsigned visit);
-    void ConfirmCommit_PayC(const Charge::Order& order, Judge judge);
-    void ConfirmResult_PayC(const Charge::Order& order, const Answer& answer);
+    void ConfirmCommit_PayC(const Charge::Order& order, unsigned visit, Judge judge);
+    /// Closes the screen only if it still shows what it showed at the launch.
+    void ConfirmResult_PayC(const Charge::Order& order, unsigned visit, const Answer& answer);
+    void CloseSince(unsigned visit);
 
     // And at the cash API.
     void OnCharge_BS(const Charge::Launch& launch);
     void OnChargeCreated_BS(const Charge::Launch& launch, const NetWork::Response& reply, unsigned visit);
     /// A launch's page opens only over the screen from which the player launched it.
-    void OpenCheckout(const Charge::Launch& launch, WebViewParams checkout, unsigned visit) const;
+    void OpenCheckout(const Charge::Launch& launch, WebViewParams checkout, unsigned visit);
 
     Handle<Text> text_amount;
+    Handle<Node> _confirming;
     NetWork::Commodity _commodity;
 };

@@ -41,10 +41,6 @@ void FunctionDefine::OnChargeSucc(const NetWork::Commodity& commodity) const {
     chargeSuccessCallBackParams1.Raise(commodity);
 }
 
-void FunctionDefine::OnOrderPaid(const std::string& orderNumber, const NetWork::Commodity& commodity) {
-    if (_paidOrders.insert(orderNumber).second) OnChargeSucc(commodity);
-}
-
 void FunctionDefine::OnChargeFailed(const NetWork::Commodity& commodity, int, const std::string&, bool) const {
     DebugLog::Log(Format("OnChargeFailed commondity id = {0}", commodity.id));
     chargeFailCallBackParams1.Raise(commodity);

@@ -1,7 +1,5 @@
 #pragma once
 
-#include <set>
-
 #include "cash/CallbackDef.h"
 #include "cash/InstanceComponentBase.h"
 #include "engine/core/Event.h"
@@ -28,13 +26,9 @@ public:
     int userId = 0;
 
     void OnChargeSucc(const NetWork::Commodity& commodity) const;
-    /// Raises success for an order the first time that it is found paid, and never again.
-    void OnOrderPaid(const std::string& orderNumber, const NetWork::Commodity& commodity);
     void OnChargeFailed(const NetWork::Commodity& commodity, int errorCode = -1, const std::string& errorText = "",
                         bool isCallBack = false) const;
 
 private:
     void _Awake() override;
-
-    std::set<std::string> _paidOrders;
 };

@@ -42,7 +42,12 @@ void RequestRunner::OnRequestFinished(const Job& job, const WebResponse& respons
     HideWaittingUI(*job.Task);
     uniqueAPIs.erase(job.Task->api);
     const bool done = job.Respond(response);
-    if (!done && job.Task->repeat >= 1) Routines::Start(*this, DoRequest(job));
+    if (done) return;
+    if (job.Task->repeat >= 1) {
+        Routines::Start(*this, DoRequest(job));
+    } else if (job.GiveUp) {
+        job.GiveUp();
+    }
 }
 
 Routine RequestRunner::DoRequest(Job job) {

@@ -15,12 +15,15 @@ public:
         std::function<WebRequest()> Build;
         /// False asks for another attempt.
         std::function<bool(const WebResponse&)> Respond;
+        /// When the last attempt got no answer either.
+        std::function<void()> GiveUp;
     };
 
     /// Drops the job without a word when its api is in flight.
     void Start(Job job);
     /// Also between two attempts.
     bool IsBusy() const { return !uniqueAPIs.empty(); }
+    bool IsInFlight(const std::string& api) const { return uniqueAPIs.contains(api); }
 
 private:
     bool IsUniqued(const ApiRequest& task);

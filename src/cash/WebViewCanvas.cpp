@@ -1,10 +1,9 @@
 #include "cash/WebViewCanvas.h"
 
-#include "cash/CreditCardUI.h"
-#include "cash/DepositInfoUI.h"
 #include "cash/FunctionDefine.h"
 #include "cash/net/ChargeResponses.h"
 #include "cash/net/Requests.h"
+#include "cash/orders/OrderConfirmer.h"
 #include "cash/util/DebugLog.h"
 #include "engine/host/Host.h"
 #include "engine/text/Unicode.h"
@@ -22,14 +21,6 @@ constexpr std::array URLKeywords = {"paypal", "3ds", "arcot", "reddot", "glocash
 /// An order of the cash API has no number, only an id.
 const std::string& OrderOf(const WebViewParams& params) {
     return params.order_no.empty() ? params.order_id : params.order_no;
-}
-
-void CloseLauncher(std::string_view channel) {
-    if (channel == Charge::channel_key_credit_card) {
-        CreditCardUI::Instance()->CloseUI();
-    } else if (channel == Charge::channel_key_paypal || channel == Charge::channel_key_cash_app) {
-        DepositInfoUI::Instance()->ClosePanel(false);
-    }
 }
 
 }  // namespace
@@ -50,13 +41,13 @@ void WebViewCanvas::OnStart() {
     Stow();
 }
 
-void WebViewCanvas::Show(const NetWork::Commodity& commodity, WebViewParams params) {
+void WebViewCanvas::Show(const NetWork::Commodity& commodity, WebViewParams params, std::function<void()> onPaid) {
     if (!Charge::MayOpen(params.url)) return;
     // A view left by an unanswered query stands on an end address, which would confirm this order at once.
     ReleaseWebView(true);
 
     params.DeBase64JS();
-    _checkout = std::make_shared<Checkout>(Checkout{commodity, std::move(params)});
+    _checkout = std::make_shared<Checkout>(Checkout{commodity, std::move(params), BuyStatus::Open, std::move(onPaid)});
     Owner().SetActive(true);
     if_url_params->SetValue("");
 
@@ -82,6 +73,7 @@ void WebViewCanvas::OnUpdate() {
 
 void WebViewCanvas::OnClose(bool destroyWebView) {
     ConfirmCommit(PayStatus::ClosedByPlayer, webView ? webView->Address() : "", "");
+    if (OrderConfirmer* confirmer = OrderConfirmer::Instance()) confirmer->AskLater();
     ReleaseWebView(destroyWebView);
     Owner().SetActive(false);
 }
@@ -110,17 +102,12 @@ void WebViewCanvas::ConfirmCommit_PayC(const CheckoutPtr& checkout, PayStatus pa
                        });
 }
 
+// An answer that has failed is no final answer: the order stays booked and is asked about again.
 void WebViewCanvas::ConfirmResult_PayC(const CheckoutPtr& checkout, const QueryOrderResponse& answer) {
-    checkout->buyStatus = BuyStatus::Answered;
-    if (answer.IsFailed()) {
-        const auto error = answer.error.value_or(QueryOrderResponse::Error{.error_code = -1});
-        return Fail(checkout, error.error_code, error.error_msg.value_or(""));
-    }
-
     WebViewParams& params = checkout->webViewParams;
     params.channel.clear();
     checkout->buyStatus = BuyStatus::Judged;
-    if (Charge::RaiseOutcome({params.order_no, checkout->commodity}, answer)) CloseLauncher(params.deposite_type);
+    if (Charge::RaiseOutcome({params.order_no, checkout->commodity}, answer) && checkout->onPaid) checkout->onPaid();
     CloseIfCurrent(checkout);
 }
 
@@ -147,7 +134,12 @@ void WebViewCanvas::ConfirmResult_BS(const CheckoutPtr& checkout, PayStatus pay_
 
     checkout->buyStatus = BuyStatus::Judged;
     if (order->status == static_cast<int>(NetWorkPayC::QueryOrderState::PaySuccess)) {
-        FunctionDefine::Instance()->OnOrderPaid(OrderOf(checkout->webViewParams), checkout->commodity);
+        // The cash API names its orders by id alone, and only now.
+        const WebViewParams& params = checkout->webViewParams;
+        if (OrderConfirmer* confirmer = OrderConfirmer::Instance()) {
+            confirmer->Learn(params.order_id, OrderOf(params), params.deposite_type, checkout->commodity);
+            confirmer->Credit(OrderOf(params));
+        }
     } else {
         Charge::ShowFailed();
         FunctionDefine::Instance()->OnChargeFailed(checkout->commodity);

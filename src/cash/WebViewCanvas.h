@@ -23,7 +23,8 @@ public:
         return WebViewParams::HoldsAny(target, sub_string);
     }
 
-    void Show(const NetWork::Commodity& commodity, WebViewParams params);
+    /// `onPaid` closes the screen that launched the order, if that still shows it.
+    void Show(const NetWork::Commodity& commodity, WebViewParams params, std::function<void()> onPaid = nullptr);
     /// For a launch answered after the player left the screen that launched it: no page over whatever is up now, but
     /// the order is confirmed as though its page had been closed at once, so that a payment made anyway still counts.
     void ConfirmUnseen(const NetWork::Commodity& commodity, WebViewParams params);
@@ -41,6 +42,7 @@ private:
         NetWork::Commodity commodity;
         WebViewParams webViewParams;
         BuyStatus buyStatus = BuyStatus::Open;
+        std::function<void()> onPaid;
     };
     using CheckoutPtr = std::shared_ptr<Checkout>;
 

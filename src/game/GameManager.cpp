@@ -13,6 +13,7 @@
 #include "framework/localization/LocalizationManager.h"
 #include "framework/records/LocalRegistryManager.h"
 #include "game/MenuTransitionsController.h"
+#include "game/PaidOffers.h"
 #include "sdk/AnalyticsManager.h"
 #include "sdk/VelmoraPlatform.h"
 #include "sdk/save/VelmoraSaveManager.h"
@@ -44,6 +45,7 @@ void GameManager::OnCreate() {
 }
 
 void GameManager::OnStart() {
+    PaidOffers::Install();
     VelmoraPlatform::Instance().InitPlatform(std::bind_front(&GameManager::VelmoraInitializationComplete, this));
     // The grant at each launch is no purchase: without an offer it turns ads off and adds no money spent.
     const auto removeAds = [this] { OnRemoveAdsPurchaseComplete(true, nullptr); };

@@ -1,3 +1,4 @@
+#include "cash/orders/OrderConfirmer.h"
 #include "engine/core/Saturate.h"
 #include "engine/scene/Node.h"
 #include "framework/Debug.h"
@@ -101,6 +102,8 @@ void VelmoraPlatform::ModuleLoadingComplete(const std::any&) {
     Debug::Log("Velmora Initialization Complete");
     RegisterLocalNotifications();
     _platformInitialized = true;
+    // Orders that were out when the game last stopped.
+    if (OrderConfirmer* orders = OrderConfirmer::Instance()) orders->AskNow();
     CallIfSet(_platformLoadComplete, std::any());
 }
 

@@ -37,16 +37,6 @@ TEST_F(FunctionDefineTest, IdsNeitherFollowNorDisturbTheGamesSeed) {
     EXPECT_EQ(ids.size(), 3u);
 }
 
-TEST_F(FunctionDefineTest, AnOrderRaisesSuccessOnlyOnce) {
-    FunctionDefine& payments = *FunctionDefine::Instance();
-    std::vector<int> paid;
-    payments.chargeSuccessCallBackParams1.Subscribe([&](const NetWork::Commodity& item) { paid.push_back(item.id); });
-    payments.OnOrderPaid("a", {.id = 1});
-    payments.OnOrderPaid("a", {.id = 2});
-    payments.OnOrderPaid("b", {.id = 1});
-    EXPECT_THAT(paid, testing::ElementsAre(1, 1));
-}
-
 TEST_F(FunctionDefineTest, ASecondCopyDestroysItselfUntilTheFirstIsGone) {
     const Handle first = FunctionDefine::Instance();
     const auto addCopy = [] {

@@ -37,9 +37,6 @@ TEST_F(CardJourney, SendsWhatWasTypedAndClosesForGoodWhenPaid) {
     Site.Http.Script(PayCenter::kCardPath, Fault::Hold());
     Click("OnConfirm");
     AwaitRequests(PayCenter::kCardPath);
-    Site.Http.Script(PayCenter::kQueryPath, Fault::Hold());
-    Site.Http.Release();
-    AwaitRequests(PayCenter::kQueryPath);
     Click("OnConfirm");
     Site.Http.Release();
     Settle();
@@ -120,24 +117,22 @@ TEST_F(CardJourney, AFormThatTheServerWantsADeclinedCardOrGarbageLeaveItOpenForA
     EXPECT_EQ(Site.Http.Requests(PayCenter::kCardPath).back().Field("year"), "2039");
 }
 
-TEST_F(CardJourney, AnOrderInTheBrowserIsQueriedOnceOnReturnEvenAfterTheFormHasClosed) {
+TEST_F(CardJourney, AnOrderInTheBrowserIsQueriedOnReturnEvenAfterTheFormHasClosed) {
     Site.Payments.SetPlan({.Step = "browser"});
     FillInCard();
     Pay();
     LeaveAndReturn();
-    EXPECT_EQ(std::tuple(Failures, CoinsGained()), std::tuple(1, 0)) << "Returned before paying";
+    EXPECT_EQ(std::tuple(Failures, CoinsGained(), Panels()), std::tuple(0, 0, "card")) << "Returned before paying";
 
     Pay();
     const Sandbox::Order order = Site.Orders.All().at(1);
     Click("_OnClose_");
     Click("OnClose");
     EXPECT_EQ(Urls.at(1), Site.Pages.PageUrl(order));
-    EXPECT_EQ(Queries().size(), 1u);
 
     Site.Orders.Settle(order.Number, OrderStatus::Paid);
     LeaveAndReturn();
     LeaveAndReturn();
-    EXPECT_EQ(Queries().size(), 2u);
     EXPECT_EQ(CoinsGained(), kCheapCoins);
 }
 
@@ -170,8 +165,7 @@ TEST_F(CardJourney, ReopeningTheFormBeforeTheReturnForgetsNoOrderInTheBrowser) {
     AwaitRequests(PayCenter::kQueryPath, 2);
     Settle();
     LeaveAndReturn();
-    EXPECT_EQ(Queries().size(), 2u);
-    EXPECT_EQ(std::tuple(CoinsGained(), Failures), std::tuple(kCheapCoins, 1));
+    EXPECT_EQ(std::tuple(CoinsGained(), Failures), std::tuple(kCheapCoins, 0));
 }
 
 TEST_F(CardJourney, TheBrowserIsGivenNothingButTheWeb) {

@@ -150,7 +150,8 @@ TEST_F(CheckoutJourney, ADeclinedOrAbandonedOrderCreditsNothingButOnePaidBeforeC
     View().EvaluateJavaScript("window.close()", nullptr);
     AwaitRequests(PayCenter::kQueryPath, 2);
     Settle();
-    EXPECT_EQ(std::tuple(Panels(), Failures, CoinsGained()), std::tuple("deposit", 2, 0));
+    // Abandoned is not declined: the order is still open, and is asked about again later.
+    EXPECT_EQ(std::tuple(Panels(), Failures, CoinsGained()), std::tuple("deposit", 1, 0));
 
     Click("cash_app");
     AwaitPage();
@@ -167,14 +168,19 @@ TEST_F(CheckoutJourney, APageLeftByAnUnansweredQueryDoesNotConfirmTheNextOrder) 
     OpenPack();
     Click("paypal");
     Decide(Checkout::kDeclineY);
-    EXPECT_EQ(std::tuple(Panels(), Failures), std::tuple("deposit", 0));
+    // The background may have asked again by now, and heard of the decline.
+    EXPECT_EQ(Panels(), "deposit");
 
+    // Those of the checkout say how it ended; those of the background don't.
+    const auto checkoutQueries = [&] {
+        return std::ranges::count_if(Queries(), [](const auto& query) { return query.Fields.contains("pay_status"); });
+    };
     Site.Http.Script(Checkout::kPagePath, Fault::Hold());
     Click("paypal");
     AwaitRequests(Checkout::kPagePath, 2);
     Game().Wait(1.2);
     Inspect("checkout-loading");
-    EXPECT_EQ(Queries().size(), 5u);
+    EXPECT_EQ(checkoutQueries(), 5);
     Site.Http.Release();
     Decide(Checkout::kPayY);
     EXPECT_EQ(CoinsGained(), kCheapCoins);
@@ -221,7 +227,15 @@ TEST_F(CheckoutJourney, ALaunchAnsweredOnceThePlayerHasLeftForARunOpensNoPageBut
         EXPECT_TRUE(Site.Http.Requests(Checkout::kPagePath).empty() && Urls.empty());
         ASSERT_EQ(Queries().size(), queried + 1);
         EXPECT_EQ(Queries().back().Field("pay_status"), departure.PayStatus);
-        EXPECT_EQ(CoinsGained(), kCheapCoins);
+        // The credit waits for a pause, and the run collects a few coins of its own.
+        EXPECT_LT(CoinsGained(), kCheapCoins);
+        Game().SetAutoplay(true);
+        EXPECT_TRUE(WaitUntil([](const DriverState& state) { return state.FindButton("Pause"); }, 120));
+        Game().SetAutoplay(false);
+        Click("Pause");
+        Game().Wait(1);
+        EXPECT_GE(CoinsGained(), kCheapCoins);
+        EXPECT_LT(CoinsGained(), 2 * kCheapCoins);
     }
 }
 
@@ -282,7 +296,8 @@ TEST_F(CheckoutJourney, APageThatFailsOrABrowserThatHangsAndCrashesCanBeClosedAn
     AwaitFailureNotice();
     Click("Close");
     Settle();
-    EXPECT_EQ(std::tuple(Panels(), Failures, CoinsGained()), std::tuple("deposit", 2, 0));
+    // Neither order has a final answer: they stay booked.
+    EXPECT_EQ(std::tuple(Panels(), Failures, CoinsGained()), std::tuple("deposit", 0, 0));
 
     Click("paypal");
     Decide(Checkout::kPayY);

@@ -38,23 +38,22 @@ TEST_F(DepositJourney, APaidPackIsCreditedOnceAndSurvivesARestart) {
     EXPECT_EQ(Coins(), balance);
 }
 
-TEST_F(DepositJourney, WhateverGoesWrongCreditsNothingAndThePlayerCanTryAgain) {
+TEST_F(DepositJourney, WhateverGoesWrongCreditsNothingUntilPaidAndThePlayerCanTryAgain) {
     struct Mishap {
         const char* Path;
         Sandbox::Fault Fault;
         int Times;
-        int Failures;
     };
+    // Each of these launches no order, or leaves one without a final answer.
     const Mishap mishaps[] = {
-        {PayCenter::kPaypalPath, Fault::Answer(200, R"({"status":0})"), 1, 0},
-        {PayCenter::kPaypalPath, Fault::Answer(200, R"({"status":1})"), 1, 0},
-        {PayCenter::kPaypalPath, Fault::Answer(200, "<html>"), 1, 0},
-        {PayCenter::kPaypalPath, Fault::Answer(503, ""), 1, 0},
-        {PayCenter::kPaypalPath, Fault::CutOff(), 5, 0},
-        {PayCenter::kQueryPath, Fault::Answer(200, R"({"status":1,"data":{"status":2}})"), 1, 1},
-        {PayCenter::kQueryPath, Fault::Answer(200, R"({"status":1})"), 1, 1},
-        {PayCenter::kQueryPath, Fault::Answer(500, R"({"status":1,"data":{"status":3}})"), 1, 1},
-        {PayCenter::kQueryPath, Fault::CutOff(), 5, 0},
+        {PayCenter::kPaypalPath, Fault::Answer(200, R"({"status":0})"), 1},
+        {PayCenter::kPaypalPath, Fault::Answer(200, R"({"status":1})"), 1},
+        {PayCenter::kPaypalPath, Fault::Answer(200, "<html>"), 1},
+        {PayCenter::kPaypalPath, Fault::Answer(503, ""), 1},
+        {PayCenter::kPaypalPath, Fault::CutOff(), 5},
+        {PayCenter::kQueryPath, Fault::Answer(200, R"({"status":1})"), 1},
+        {PayCenter::kQueryPath, Fault::Answer(500, R"({"status":1,"data":{"status":3}})"), 1},
+        {PayCenter::kQueryPath, Fault::CutOff(), 5},
     };
     CompleteAtOnce();
     OpenPack();
@@ -63,13 +62,21 @@ TEST_F(DepositJourney, WhateverGoesWrongCreditsNothingAndThePlayerCanTryAgain) {
         Site.Http.Script(mishap.Path, mishap.Fault, mishap.Times);
         Click("paypal");
         Settle();
-        EXPECT_EQ(std::exchange(Failures, 0), mishap.Failures);
-        EXPECT_EQ(CoinsGained(), 0);
-        EXPECT_EQ(Panels(), "deposit");
+        EXPECT_EQ(std::tuple(Failures, CoinsGained(), Panels()), std::tuple(0, 0, "deposit"));
     }
+    CompleteAtOnce(OrderStatus::Declined);
+    Click("paypal");
+    Settle();
+    EXPECT_EQ(std::tuple(Failures, CoinsGained(), Panels()), std::tuple(1, 0, "deposit"));
+
+    CompleteAtOnce();
     Click("paypal");
     Settle();
     EXPECT_EQ(CoinsGained(), kCheapCoins);
+    // The three orders whose answers went astray were paid all the same.
+    Click("OK");
+    Game().Wait(45);
+    EXPECT_EQ(CoinsGained(), 4 * kCheapCoins);
 }
 
 TEST_F(DepositJourney, AServerThatIsDownLeavesTheScreenUsable) {
@@ -87,13 +94,11 @@ TEST_F(DepositJourney, AServerThatIsDownLeavesTheScreenUsable) {
 TEST_F(DepositJourney, RetriesKeepTheirNonceAndNoTapMeanwhileMakesASecondCharge) {
     CompleteAtOnce();
     Site.Http.Script(PayCenter::kPaypalPath, Fault::CutOff(), 2);
-    Site.Http.Script(PayCenter::kQueryPath, Fault::CutOff());
     OpenPack();
     Click("paypal");
     ASSERT_TRUE(WaitUntil([&](const DriverState&) {
-        for (const char* channel : {"cash_app", "credit_card", "paypal"}) {
-            if (Queries().size() < 2) Game().Click(channel);
-        }
+        // Until the last attempt is under way: a tap after its answer is a new purchase.
+        if (Site.Http.Requests(PayCenter::kPaypalPath).size() < 3) Game().Click("paypal");
         return Panels().empty();
     }));
 

@@ -4,7 +4,7 @@
 #include <fmt/core.h>
 
 #include "cash/DepositInfoUI.h"
-#include "cash/FunctionDefine.h"
+#include "cash/orders/OrderConfirmer.h"
 #include "engine/core/Random.h"
 #include "engine/scene/Scene.h"
 #include "engine/ui/EventSystem.h"
@@ -34,17 +34,21 @@ protected:
     void Begin() {
         Options.Seed = _chance.Range(0, 1'000'000);
         Start();
-        Scene::Root().AddChild("Accountant").Add<EveryFrame>([this, balance = Coins()]() mutable {
+        // From the last balance of the launch before, so that a credit made as this one starts is seen too.
+        if (!_balance) _balance = Coins();
+        Scene::Root().AddChild("Accountant").Add<EveryFrame>([this] {
             // Nothing but a pack raises the balance by as much as the smallest one.
-            const int64_t change = Coins() - balance;
+            const int64_t change = Coins() - *_balance;
             if (change >= kCheapCoins) CoinsReceived += change;
-            balance += change;
-            EXPECT_GE(balance, 0);
-        });
-        FunctionDefine::Instance()->chargeSuccessCallBackParams1.Subscribe([this](const NetWork::Commodity& bought) {
-            ++OrdersCredited;
-            const auto offer = LocalRegistryManager::Config().GetOfferById(bought.productId);
-            if (offer->IsConsumable) CoinsOrdered += offer->Amount;
+            *_balance += change;
+            EXPECT_GE(*_balance, 0);
+            // The book says which orders were credited, whenever that was.
+            for (const auto& entry : OrderConfirmer::Instance()->Book().Entries()) {
+                if (entry.state != Charge::Booked::Credited || !_credited.insert(entry.order_no).second) continue;
+                ++OrdersCredited;
+                const auto offer = LocalRegistryManager::Config().GetOfferById(entry.commodity.productId);
+                if (offer->IsConsumable) CoinsOrdered += offer->Amount;
+            }
         });
     }
 
@@ -162,6 +166,8 @@ private:
 
     Random _chance{Soak::Seed() + GetParam()};
     std::set<size_t> _spoiltQueries;
+    std::optional<int64_t> _balance;
+    std::set<std::string> _credited;
 };
 
 TEST_P(MonkeySoak, NothingBreaksNothingIsLostAndHomeIsAlwaysInReach) {
@@ -179,6 +185,9 @@ TEST_P(MonkeySoak, NothingBreaksNothingIsLostAndHomeIsAlwaysInReach) {
         ASSERT_THAT(UnexplainedErrors(), testing::IsEmpty()) << "after action " << action;
         if (action % kActionsBetweenPictures == 0) Game().Screenshot();
     }
+    Settle();
+    // A credit waits while a run is in play.
+    ASSERT_TRUE(FindTheWayHome());
     Settle();
     Game().RunFrame();
     EXPECT_THAT(UnexplainedErrors(), testing::IsEmpty());

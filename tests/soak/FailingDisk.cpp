@@ -17,6 +17,7 @@ FailingDisk::~FailingDisk() { current = nullptr; }
 
 bool FailingDisk::Fails(const char* call) {
     if (!current || (current->_failingCall != kEveryCall && current->_calls++ != current->_failingCall)) return false;
+    if (current->_error == kDeath) _exit(kDeathStatus);
     current->_failedCall = call;
     errno = current->_error;
     return true;

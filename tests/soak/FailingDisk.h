@@ -6,6 +6,9 @@
 class FailingDisk {
 public:
     static constexpr int kEveryCall = -1;
+    /// As an error: the process dies at that call, as if killed, with `kDeathStatus`.
+    static constexpr int kDeath = -1;
+    static constexpr int kDeathStatus = 86;
 
     /// Fails the call of that number, counted from 0, with `error` as its errno.
     FailingDisk(int failingCall, int error);

@@ -22,6 +22,7 @@
 #include "sdk/commands/ComObject.h"
 #include "sdk/commands/GameCommandResult.h"
 #include "soak/Mutator.h"
+#include "soak/Payments.h"
 #include "support/Listening.h"
 #include "support/SampleLexicon.h"
 #include "support/SdkTest.h"
@@ -133,6 +134,25 @@ TEST_F(ReaderSoak, Registries) {
         Sdk().PlayComplete();
         UseConfiguration(*Registry().Config);
         ExpectKeptIfUnreadable();
+        return !LoggedAnError();
+    });
+}
+
+TEST_F(ReaderSoak, OrderBooks) {
+    OrderConfirmer* orders = &InstallPayments();
+    orders->Learn("app-1", "SB1", "paypal", {.id = 1000, .amount = 0.99, .productId = "CoinPack0"});
+    orders->Learn("app-2", "SB2", "credit_card", {.id = 1, .amount = 2.99, .productId = "RemoveAds"});
+    orders->Judge("SB2", PaidAnswer("SB2"));
+    Feed<Nothing>(ToJson(Charge::OrderBook::Document{orders->Book().Entries()}), [&](const Bytes& json) {
+        // The copy too, or it would stand in for the damaged book.
+        RelaunchWith("Orders_copy", json);
+        RelaunchWith("Orders", json);
+        orders = &InstallPayments();
+        for (const auto& entry : std::vector(orders->Book().Entries()))
+            orders->Judge(entry.order_no, PaidAnswer(entry.order_no));
+        orders->Learn("app-3", "SB3", "cash_app", {.id = 500});
+        orders->AskNow();
+        RunFrames(2);
         return !LoggedAnError();
     });
 }

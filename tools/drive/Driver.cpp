@@ -42,18 +42,20 @@ private:
 
 class Driver::RecordingLog final : public LogSink {
 public:
-    RecordingLog(Driver& driver, bool prints) : _driver(driver), _prints(prints) {}
+    RecordingLog(Driver& driver, bool prints, bool keeps) : _driver(driver), _prints(prints), _keeps(keeps) {}
 
     void Write(LogLevel level, std::string_view text) override {
         if (_prints) Logger::Print(level, text);
-        if (level < LogLevel::Error) return;
         const std::scoped_lock lock(_driver._errorsMutex);
+        if (_keeps) _driver._log.emplace_back(text);
+        if (level < LogLevel::Error) return;
         _driver._errors.push_back((level == LogLevel::Exception ? "exception: " : "") + std::string(text));
     }
 
 private:
     Driver& _driver;
     bool _prints;
+    bool _keeps;
 };
 
 Driver::Driver(const DriverOptions& options) : _frameSeconds(options.FrameSeconds) {
@@ -65,10 +67,15 @@ Driver::Driver(const DriverOptions& options) : _frameSeconds(options.FrameSecond
     };
     _game.emplace(Launch{.Host = std::make_unique<RecordingHost>(options, _urls),
                          .Clock = std::make_unique<ManualClock>(options.UnixSeconds),
-                         .Log = std::make_unique<RecordingLog>(*this, options.PrintsLog),
+                         .Log = std::make_unique<RecordingLog>(*this, options.PrintsLog, options.KeepsLog),
                          .SettingsFile = options.SettingsFile,
                          .Prepare = prepare});
     RunFrame();
+}
+
+std::vector<std::string> Driver::TakeLog() {
+    const std::scoped_lock lock(_errorsMutex);
+    return std::exchange(_log, {});
 }
 
 void Driver::Wait(double seconds) {

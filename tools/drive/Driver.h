@@ -22,6 +22,8 @@ struct DriverOptions {
     std::int64_t UnixSeconds = ManualClock::kDefaultDate;
     /// Whether the log also goes to standard error.
     bool PrintsLog = true;
+    /// Whether every line of the log is kept for `TakeLog`.
+    bool KeepsLog = false;
     /// Runs just before the scene is built.
     std::function<void()> Prepare;
 };
@@ -61,6 +63,8 @@ public:
     /// The addresses and errors are those since the last call.
     DriverState State();
     bool HasQuit() const;
+    /// The lines since the last call, when the options keep them.
+    std::vector<std::string> TakeLog();
 
 private:
     class RecordingHost;
@@ -73,6 +77,7 @@ private:
     std::vector<std::string> _urls;
     std::mutex _errorsMutex;
     std::vector<std::string> _errors;
+    std::vector<std::string> _log;
     Vec2 _pointer{};
     double _frameSeconds;
     std::optional<Autoplay> _autoplay;

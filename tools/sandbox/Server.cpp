@@ -4,6 +4,7 @@
 
 #include <fmt/core.h>
 #include <httplib.h>
+#include <nlohmann/json.hpp>
 
 namespace Sandbox {
 namespace {
@@ -32,6 +33,25 @@ void SendHalf(const Reply& reply, httplib::Response& response) {
                                       sink.write(body.data(), body.size() / 2);
                                       return false;
                                   });
+}
+
+/// As a validation error or a debugging server may: every field that came, in the reply's error and beside its data.
+Reply Echo(const Request& request, Reply reply, int status) {
+    using Json = nlohmann::ordered_json;
+    std::string quoted;
+    for (const auto& [key, value] : request.Fields) quoted += key + "=" + value + " ";
+    const Json fields(request.Fields);
+    Json body = Json::object();
+    if (status == 200) {
+        body = Json::parse(reply.Body, nullptr, false);
+        if (!body.is_object()) body = Json::object();
+    } else {
+        body = {{"info", "error"}, {"status", 0}};
+    }
+    body["error"] = {{"error_code", 422}, {"error_msg", "Invalid request: " + quoted}};
+    body["echo"] = fields;
+    if (body.contains("data") && body["data"].is_object()) body["data"]["request"] = fields;
+    return {.Status = status, .Body = body.dump()};
 }
 
 }  // namespace
@@ -111,6 +131,15 @@ void Server::Serve(const Request& request, httplib::Response& response) {
         case Fault::Kind::Hold:
             SendWhole(Handle(request), response);
             _released.wait(lock, [this, heldAt = _releaseCount] { return _stopped || _releaseCount != heldAt; });
+            return;
+        case Fault::Kind::Slow:
+            // Others are served meanwhile.
+            _released.wait_for(lock, std::chrono::duration<double>(fault->Seconds), [this] { return _stopped; });
+            return SendWhole(Handle(request), response);
+        case Fault::Kind::Echo:
+            return SendWhole(
+                Echo(request, fault->Substitute.Status == 200 ? Handle(request) : Reply{}, fault->Substitute.Status),
+                response);
     }
 }
 

@@ -3,6 +3,7 @@
 #include "cash/FunctionDefine.h"
 #include "cash/net/HTTPHelper.h"
 #include "cash/paycenter/PayCenterResponse.h"
+#include "cash/paycenter/Responses.h"
 #include "cash/util/DebugLog.h"
 #include "engine/net/WebClient.h"
 
@@ -23,10 +24,12 @@ void ReportFailure(const PayCenterRequest& task, const std::string& why) {
     LogFailure(task, why);
 }
 
-/// Replies are logged, and a server may quote what it was sent; its error pages may quote all of it.
-void RemoveCardData(WebResponse& response, const std::string& cardNumber) {
-    if (cardNumber.empty()) return;
-    response.Body = HTTPHelper::IsSuccess(response) ? Strings::ReplaceAll(response.Body, cardNumber, "0") : "";
+/// A server may quote what it was sent, so the reply to a card is logged by its status and ids alone.
+std::string Loggable(const std::string& body, bool carriesCard) {
+    if (!carriesCard) return body;
+    const auto reply = NetWorkPayC::PayCenterResponse::ToObjectOrFailure<NetWorkPayC::LaunchCreditCardResponse>(body);
+    return Format("status={0} order_no={1} step={2}", reply.Status(), reply.data ? reply.data->order_no : "",
+                  reply.data ? reply.data->step : "");
 }
 
 /// Says whether the request is done.
@@ -35,12 +38,14 @@ bool DoResponse(PayCenterRequest& task, WebResponse response) {
         LogFailure(task, HTTPHelper::ToRequestErrorString(response));
         return false;
     }
-    RemoveCardData(response, task.CardNumber());
+    const bool carriesCard = !task.CardNumber().empty();
     if (HTTPHelper::IsSuccess(response)) {
-        DebugLog::Log(
-            Format("{0}【PayCenter Response {1}】 {2}{3}", DebugLog::Deposit, task.api, DebugLog::End, response.Body));
+        DebugLog::Log(Format("{0}【PayCenter Response {1}】 {2}{3}", DebugLog::Deposit, task.api, DebugLog::End,
+                             Loggable(response.Body, carriesCard)));
         Report(task, response.Body);
     } else {
+        // The failure's text is logged, and an error page may quote all of the card.
+        if (carriesCard) response.Body.clear();
         ReportFailure(task, HTTPHelper::ToHTTPResponseErrorString(response));
     }
     return true;
@@ -58,16 +63,30 @@ void PayCenterHttpManager::Get(Task task) {
 
 void PayCenterHttpManager::OnStart() { APIURL = FunctionDefine::Instance()->payCenterUrl + "/api/" + APIVersion; }
 
+void PayCenterHttpManager::GetInBackground(Task task) {
+    if (!Instance()) return;
+    task->isGet = true;
+    Instance()->_background.Start(Instance()->JobFor(std::move(task)));
+}
+
 void PayCenterHttpManager::_Post(Task task) {
     if (!task->CardNumber().empty() && !WebClient::IsPrivate(APIURL)) {
         return ReportFailure(*task, "Card data is sent only over HTTPS");
     }
-    _runner.Start({
+    _runner.Start(JobFor(std::move(task)));
+}
+
+RequestRunner::Job PayCenterHttpManager::JobFor(Task task) {
+    return {
         .Task = task,
         .Delay = task->delayRe,
         .Build = [this, task] { return task->ToWebRequest(APIURL); },
         .Respond = [task](const WebResponse& response) { return DoResponse(*task, response); },
-    });
+        .GiveUp =
+            [task] {
+                if (task->OnNoAnswer) task->OnNoAnswer();
+            },
+    };
 }
 
 void PayCenterHttpManager::_Get(Task task) {

@@ -14,14 +14,20 @@ public:
     // Nothing at all happens without a manager, or while the request's api is in flight.
     static void Post(Task task);
     static void Get(Task task);
+    /// Sent beside the others, without the waiting indicator, and never in their way.
+    static void GetInBackground(Task task);
+    /// Requests in the background don't count.
     static bool IsBusy() { return Instance() && Instance()->_runner.IsBusy(); }
+    static bool IsInFlight(const std::string& api) { return Instance() && Instance()->_runner.IsInFlight(api); }
 
 private:
     void OnStart() override;
 
     void _Post(Task task);
     void _Get(Task task);
+    RequestRunner::Job JobFor(Task task);
 
     std::string APIURL;
     RequestRunner _runner;
+    RequestRunner _background;
 };

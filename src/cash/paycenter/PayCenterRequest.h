@@ -15,6 +15,8 @@ public:
     static constexpr const char* kCardNumberName = "card_number";
 
     delegate_OnResult OnResult;
+    /// Called instead when no attempt got an answer.
+    std::function<void()> OnNoAnswer;
     /// Seconds before every attempt.
     float delayRe = 0;
     /// The one last sent.

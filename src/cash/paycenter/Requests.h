@@ -15,17 +15,21 @@ struct PersistentRequest : PayCenterRequest {
 };
 
 struct LaunchPaypalRequest : PersistentRequest {
-    explicit LaunchPaypalRequest(delegate_OnResult onResult) : PersistentRequest("payments/paypal", onResult) {}
+    static constexpr const char* kApi = "payments/paypal";
+
+    explicit LaunchPaypalRequest(delegate_OnResult onResult) : PersistentRequest(kApi, onResult) {}
 };
 
 struct LaunchCashAppRequest : PersistentRequest {
-    explicit LaunchCashAppRequest(delegate_OnResult onResult)
-        : PersistentRequest("payments/citcon_cashapp", onResult) {}
+    static constexpr const char* kApi = "payments/citcon_cashapp";
+
+    explicit LaunchCashAppRequest(delegate_OnResult onResult) : PersistentRequest(kApi, onResult) {}
 };
 
 struct LaunchCreditCardRequest : PersistentRequest {
-    explicit LaunchCreditCardRequest(delegate_OnResult onResult)
-        : PersistentRequest("payments/credit_card", onResult) {}
+    static constexpr const char* kApi = "payments/credit_card";
+
+    explicit LaunchCreditCardRequest(delegate_OnResult onResult) : PersistentRequest(kApi, onResult) {}
 };
 
 struct LaunchApplePayRequest : PersistentRequest {

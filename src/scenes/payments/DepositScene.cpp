@@ -26,6 +26,9 @@ void BuildDepositScreen(Node& canvas) {
     PushButton(channels, "OnCredit", channel, {.Hue = Hue::Blue, .Text = "Credit card"});
     PushButton(channels, "OnCashApp", channel, {.Hue = Hue::Blue, .Text = "Cash App"});
     Column(channels, 30);
+    Label(info, "Confirming", "A payment for this pack is still being confirmed", At::TopBand(1100, 56), kSmall)
+        .Owner()
+        .SetActive(false);
 
     Node& contact = Group(frame, "Contact", At::BottomBand(78, 138, 72));
     Label(contact, "Caption", "Need help?", At::Left(12, 0, 300, 96), kSmall.Left());

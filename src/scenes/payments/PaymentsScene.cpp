@@ -3,6 +3,7 @@
 #include "cash/FunctionDefine.h"
 #include "cash/WaittingUI.h"
 #include "cash/net/HttpApiManager.h"
+#include "cash/orders/OrderConfirmer.h"
 #include "cash/paycenter/PayCenterHttpManager.h"
 #include "cash/util/ImageSpiner.h"
 #include "engine/core/Settings.h"
@@ -48,6 +49,7 @@ void BuildPayments(Node& parent) {
     parent.AddChild("Payments", [](Node& payments) {
         ReadSettings(payments.AddChild("FunctionDefine").Add<FunctionDefine>());
         payments.AddChild("PayCenterHttpManager").Add<PayCenterHttpManager>();
+        payments.AddChild("OrderConfirmer").Add<OrderConfirmer>();
         payments.AddChild("HttpApiManager").Add<HttpApiManager>();
 
         Node& panels = payments.AddChild("Panels");

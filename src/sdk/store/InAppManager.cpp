@@ -2,9 +2,12 @@
 
 #include "cash/DepositInfoUI.h"
 #include "cash/FunctionDefine.h"
+#include "cash/orders/OrderConfirmer.h"
 #include "framework/Debug.h"
 #include "framework/localization/LocalizationManager.h"
 #include "framework/records/LocalRegistryManager.h"
+#include "sdk/save/VelmoraSaveManager.h"
+#include "sdk/store/OfferManager.h"
 #include "sdk/store/StoreInAppProxy.h"
 
 namespace {
@@ -27,6 +30,13 @@ void InAppManager::OnStart() {
     if (!payments) return;
     payments->chargeSuccessCallBackParams1.Subscribe(*this, std::bind_front(&InAppManager::OnChargeSuccess, this));
     payments->chargeFailCallBackParams1.Subscribe(*this, std::bind_front(&InAppManager::OnChargeFailed, this));
+    if (OrderConfirmer* orders = OrderConfirmer::Instance()) orders->SetCreditMark(&InAppManager::CreditMark);
+}
+
+std::string InAppManager::CreditMark() {
+    const VelmoraGameSaveContainer& save = VelmoraSaveManager::Instance().GameSaveContainer();
+    return Format("{0} {1} {2} {3}", save.CurrencyAmount.Value(), save.PlayerValue,
+                  save.GameSave->OwnedCharacters.size(), save.GameSave->DisabledAds);
 }
 
 // The screen that asked for a purchase waits for its end, and closing the panels raises no event.
@@ -63,7 +73,11 @@ void InAppManager::OnChargeFailed(const NetWork::Commodity& commodity) { Complet
 void InAppManager::CompleteCharge(const std::string& offerId, bool purchased) {
     _isProcessingAPurchase = false;
     const auto found = _purchases.find(offerId);
-    if (found == _purchases.end()) return;
+    if (found == _purchases.end()) {
+        const auto offer = purchased ? OfferManager::Instance().GetOfferById(offerId) : nullptr;
+        if (offer && CreditUnclaimed) CreditUnclaimed(*offer);
+        return;
+    }
     // A copy, because the callback may ask for the same offer again.
     const Purchase purchase = found->second;
     if (purchase.Callback) purchase.Callback(purchased, purchase.Offer);

@@ -21,6 +21,11 @@ public:
 
     /// Read only by `ValidateEditorPurchase`.
     bool FailNextPurchase = false;
+    /// Credits and shows an offer that was paid with no buyer waiting for it, as after a relaunch.
+    std::function<void(const Offer&)> CreditUnclaimed;
+
+    /// Changes with every credit that reaches the save.
+    static std::string CreditMark();
 
     /// The callback hears false after each failed charge and when the player leaves without paying, and true for each
     /// paid order, even one that is paid after a false.

@@ -1,11 +1,9 @@
 #include "ui/screens/PurchaseButton.h"
 
-#include "engine/core/Saturate.h"
 #include "engine/text/Unicode.h"
 #include "engine/ui/Text.h"
 #include "game/GameManager.h"
-#include "sdk/AnalyticsManager.h"
-#include "sdk/save/VelmoraSaveManager.h"
+#include "game/PaidOffers.h"
 #include "sdk/store/InAppManager.h"
 #include "sdk/store/OfferManager.h"
 
@@ -18,13 +16,8 @@ void ShrinkToFit(Text& text) {
 }
 
 void Credit(const Offer& pack) {
-    const int coins = std::max(Saturated<int>(pack.Amount.Value()), 0);
-    GameManager& game = GameManager::Instance();
-    game.CloseCoinShop();
-    VelmoraSaveManager::Instance().GameSaveContainer().PlayerValue += pack.DollarValue;
-    game.GiveCoinReward(coins, "thanks_for_purchase", 1, "", false);
-    AnalyticsManager::Instance().TrackResource(TransactionType::Credit, "coins", static_cast<float>(coins), "inapp",
-                                               pack.Id.Value());
+    GameManager::Instance().CloseCoinShop();
+    PaidOffers::CreditCoinPack(pack);
 }
 
 }  // namespace

@@ -1,0 +1,248 @@
+#include "cash/FunctionDefine.h"
+#include "cash/orders/OrderConfirmer.h"
+#include "engine/text/Format.h"
+#include "journeys/PaymentJourney.h"
+
+using Sandbox::Fault;
+using Sandbox::OrderStatus;
+using Sandbox::PayCenter;
+using testing::HasSubstr;
+using testing::Not;
+
+namespace {
+
+/// Orders that outlive their checkout: their queries fail, they are still being paid, or the game stops.
+class OrderJourney : public PaymentJourney {
+protected:
+    /// The first background round comes 10 s after a checkout, the second 30 s after that.
+    static constexpr double kFirstRounds = 45;
+    static constexpr const char* kConfirming = "A payment for this pack is still being confirmed";
+
+    /// The orders that the sandbox has made, and the last of them.
+    std::string LastOrder() const { return Site.Orders.All().back().Number; }
+    size_t QueriesFor(const std::string& number) const {
+        return std::ranges::count_if(Queries(), [&](const auto& query) { return query.Field("order_no") == number; });
+    }
+    static size_t Booked() { return OrderConfirmer::Instance()->Book().Entries().size(); }
+    static Charge::Booked StateOf(const std::string& number) {
+        for (const auto& entry : OrderConfirmer::Instance()->Book().Entries()) {
+            if (entry.order_no == number) return entry.state;
+        }
+        throw std::runtime_error("Order " + number + " is not in the book");
+    }
+
+    void PayAtOnceLater() { Site.Payments.SetPlan({.Step = "complete"}); }
+};
+
+TEST_F(OrderJourney, AnOrderWhoseQueriesAllFailIsCreditedOnceWhenItIsPaidLater) {
+    PayAtOnceLater();
+    Site.Http.Script(PayCenter::kQueryPath, Fault::CutOff(), 5);
+    OpenPack();
+    Click("paypal");
+    Settle();
+    const std::string order = LastOrder();
+    EXPECT_EQ(QueriesFor(order), 5u);
+    EXPECT_EQ(std::tuple(CoinsGained(), Failures, Panels()), std::tuple(0, 0, "deposit"));
+    EXPECT_EQ(StateOf(order), Charge::Booked::Pending);
+    Inspect("deposit-confirming");
+    EXPECT_TRUE(State().ShowsText(kConfirming));
+
+    Click("OnClose");
+    Click("Close");
+    Site.Orders.Settle(order, OrderStatus::Paid);
+    Game().Wait(kFirstRounds);
+    EXPECT_EQ(CoinsGained(), kCheapCoins);
+    EXPECT_EQ(StateOf(order), Charge::Booked::Credited);
+    const size_t asked = QueriesFor(order);
+    Game().Wait(kFirstRounds);
+    EXPECT_EQ(QueriesFor(order), asked) << "A credited order is asked about again";
+    EXPECT_EQ(CoinsGained(), kCheapCoins);
+    Click("OK");
+    OpenPack();
+    EXPECT_FALSE(State().ShowsText(kConfirming));
+}
+
+TEST_F(OrderJourney, AnOrderStillBeingPaidIsAskedAboutAgainAtGrowingIntervalsAndCreditedOnce) {
+    PayAtOnceLater();
+    OpenPack();
+    Click("paypal");
+    Settle();
+    const std::string order = LastOrder();
+    EXPECT_EQ(std::tuple(CoinsGained(), Failures, Panels()), std::tuple(0, 0, "deposit"));
+
+    // 10 s, then 30 s later, then 2 min later.
+    const std::pair<double, size_t> rounds[] = {{9, 1}, {2, 2}, {28, 2}, {2, 3}, {118, 3}, {2, 4}};
+    for (const auto& [seconds, asked] : rounds) {
+        Game().Wait(seconds);
+        Settle();
+        EXPECT_EQ(QueriesFor(order), asked) << "after " << seconds << " s more";
+    }
+    EXPECT_EQ(std::tuple(CoinsGained(), Failures), std::tuple(0, 0));
+    Site.Orders.Settle(order, OrderStatus::Paid);
+    Game().Wait(600);
+    EXPECT_EQ(CoinsGained(), kCheapCoins);
+    EXPECT_EQ(Failures, 0);
+}
+
+TEST_F(OrderJourney, AnAnswerThatSpeaksOfAnotherOrderPaysNothingAndTheOrderStaysPending) {
+    CompleteAtOnce();
+    const char* stranger = R"({"status":1,"data":{"order_no":"SB000000000000","status":3}})";
+    Site.Http.Script(PayCenter::kQueryPath, Fault::Answer(200, stranger));
+    OpenPack();
+    Click("cash_app");
+    Settle();
+    EXPECT_EQ(TakeErrors("speaks of order SB000000000000"), 1);
+    EXPECT_EQ(CoinsGained(), 0);
+    EXPECT_EQ(StateOf(LastOrder()), Charge::Booked::Pending);
+
+    Game().Wait(kFirstRounds);
+    EXPECT_EQ(CoinsGained(), kCheapCoins);
+}
+
+TEST_F(OrderJourney, ATapWhileAnOrderIsBeingConfirmedLaunchesTheNextAndEachClosesOnlyItsOwnScreen) {
+    CompleteAtOnce();
+    Site.Http.Script(PayCenter::kQueryPath, Fault::Hold());
+    OpenPack("Pack0");
+    Click("paypal");
+    AwaitRequests(PayCenter::kQueryPath);
+    Click("OnClose");
+    Click("Pack1");
+    Click("cash_app");
+    AwaitRequests(PayCenter::kCashAppPath);
+    EXPECT_EQ(Site.Orders.All().size(), 2u);
+
+    // The first order's answer must leave the second pack's screen alone, whatever it says.
+    Site.Http.Script(PayCenter::kQueryPath, Fault::Hold());
+    Site.Http.Release();
+    ASSERT_TRUE(WaitUntil([&](const DriverState&) { return CoinsGained() > 0; }));
+    EXPECT_EQ(Panels(), "deposit");
+    Site.Http.Release();
+    Settle();
+    EXPECT_EQ(Panels(), "");
+    EXPECT_GT(CoinsGained(), kCheapCoins);
+}
+
+TEST_F(OrderJourney, ALaunchThatIsNeverAnsweredSaysFailed) {
+    Options.KeepsLog = true;
+    Start();
+    Site.Http.Script(PayCenter::kPaypalPath, Fault::CutOff(), 5);
+    OpenPack();
+    Click("paypal");
+    Settle();
+    const auto log = Game().TakeLog();
+    EXPECT_EQ(std::ranges::count_if(log, [](const std::string& line) { return Strings::Contains(line, "Failed"); }), 1);
+    EXPECT_EQ(Panels(), "deposit");
+}
+
+TEST_F(OrderJourney, APendingOrderOutlivesARelaunchAndIsCreditedOnceThere) {
+    PayAtOnceLater();
+    OpenPack();
+    Click("paypal");
+    Settle();
+    const std::string order = LastOrder();
+
+    // Asked about as soon as the next launch has started, and again on each return to the foreground.
+    Start();
+    AwaitRequests(PayCenter::kQueryPath, 2);
+    Settle();
+    EXPECT_EQ(QueriesFor(order), 2u);
+    EXPECT_EQ(StateOf(order), Charge::Booked::Pending);
+    Site.Orders.Settle(order, OrderStatus::Paid);
+    Game().SetInBackground(true);
+    Game().SetInBackground(false);
+    Settle();
+    Game().Wait(1);
+    EXPECT_EQ(CoinsGained(), kCheapCoins);
+    EXPECT_TRUE(State().FindButton("OK")) << "The credit is not shown";
+
+    const int64_t balance = Coins();
+    Start();
+    Game().Wait(kFirstRounds);
+    EXPECT_EQ(Coins(), balance);
+}
+
+TEST_F(OrderJourney, ACreditThatComesDuringARunWaitsForItsPause) {
+    PayAtOnceLater();
+    OpenPack();
+    Click("paypal");
+    Settle();
+    Click("OnClose");
+    Click("Close");
+    const std::string order = LastOrder();
+    Site.Orders.Settle(order, OrderStatus::Paid);
+    Click("Play");
+    AwaitScreen("GameScreen");
+    Game().SetAutoplay(true);
+    Game().Wait(kFirstRounds);
+    EXPECT_EQ(StateOf(order), Charge::Booked::Paid);
+    // The run collects coins of its own.
+    const int64_t beforePause = Coins();
+    EXPECT_LT(CoinsGained(), kCheapCoins);
+    Game().SetAutoplay(false);
+    Click("Pause");
+    Game().Wait(1);
+    EXPECT_EQ(StateOf(order), Charge::Booked::Credited);
+    EXPECT_GE(Coins() - beforePause, kCheapCoins);
+    EXPECT_TRUE(State().FindButton("OK")) << "The credit is not shown";
+}
+
+TEST_F(OrderJourney, OrdersWithoutAFinalAnswerAreGivenUpAfter72HoursWithALineForTheOperator) {
+    Options.KeepsLog = true;
+    Start();
+    PayAtOnceLater();
+    OpenPack();
+    Click("paypal");
+    Settle();
+    const Sandbox::Order order = Site.Orders.All().back();
+    Game().ShiftCalendar(OrderConfirmer::kGiveUpSeconds - 60);
+    Start();
+    EXPECT_EQ(Booked(), 1u);
+    Game().ShiftCalendar(120);
+    Start();
+    EXPECT_EQ(Booked(), 0u);
+    const auto log = Game().TakeLog();
+    const std::string settlement = Format("app order id {0}, order number {1}, user id {2}", order.AppOrderId,
+                                          order.Number, FunctionDefine::Instance()->userId);
+    EXPECT_EQ(std::ranges::count_if(log, [&](const std::string& line) { return Strings::Contains(line, settlement); }),
+              1);
+}
+
+TEST_F(OrderJourney, NoCardFieldReachesTheLogWhateverTheServerQuotes) {
+    Options.KeepsLog = true;
+    Start();
+    CompleteAtOnce();
+    const auto backToTheDepositScreen = [&] {
+        if (Panels() == "card") Click("_OnClose_");
+        if (!Panels().empty()) return;
+        Click("OK");
+        OpenPack();
+    };
+    OpenPack();
+    for (const int status : {200, 422}) {
+        for (const char* channel : {"paypal", "cash_app"}) {
+            Site.Http.Script(channel == std::string("paypal") ? PayCenter::kPaypalPath : PayCenter::kCashAppPath,
+                             Fault::Echo(status));
+            Site.Http.Script(PayCenter::kQueryPath, Fault::Echo(status));
+            Click(channel);
+            Settle();
+            backToTheDepositScreen();
+        }
+        Site.Http.Script(PayCenter::kCardPath, Fault::Echo(status));
+        Site.Http.Script(PayCenter::kQueryPath, Fault::Echo(status));
+        FillInCard();
+        Click("OnConfirm");
+        Settle();
+        backToTheDepositScreen();
+    }
+    const auto log = Game().TakeLog();
+    ASSERT_THAT(log, testing::Contains(HasSubstr("payments/credit_card")));
+    // The sandbox quotes fields as key=value and as JSON members; the values that are too short to search for
+    // alone are found by their keys.
+    const char* traces[] = {kCardNumber, "Tester", "ada@example.com", "2039",      "card_number", "cvc",
+                            "month",     "year",   "first_name",      "last_name", "email"};
+    for (const std::string& line : log) {
+        for (const char* trace : traces) EXPECT_THAT(line, Not(HasSubstr(trace)));
+    }
+}
+
+}  // namespace
