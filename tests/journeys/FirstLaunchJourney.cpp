@@ -220,4 +220,16 @@ TEST_F(FirstLaunch, ADeathAfterTheJumpLessonRepeatsItAndOneInTheFinalPartOnlyIts
     EXPECT_EQ(dieIn(8), 8);
 }
 
+/// The widest and the tallest of the screens that the game is made for.
+class FirstLaunchOnScreen : public FirstLaunch, public testing::WithParamInterface<glm::ivec2> {};
+
+TEST_P(FirstLaunchOnScreen, EveryLessonLeavesTheHeroAndWhatItTeachesInSight) {
+    Options.Width = GetParam().x;
+    Options.Height = GetParam().y;
+    StartTutorial();
+    FollowLessons([&] { Game().Tap(kLow); });
+}
+
+INSTANTIATE_TEST_SUITE_P(Screens, FirstLaunchOnScreen, testing::Values(glm::ivec2(720, 960), glm::ivec2(540, 1170)));
+
 }  // namespace
