@@ -5,6 +5,7 @@
 #include "game/TransitionToResumeController.h"
 #include "game/run/GamePlayScript.h"
 #include "game/run/TutorialHandler.h"
+#include "game/run/TutorialLayout.h"
 #include "scenes/SoundScene.h"
 #include "scenes/kit/Kit.h"
 #include "scenes/kit/Motions.h"
@@ -171,6 +172,7 @@ void BuildGameScreen(Node& screen, GameManager& game) {
 
     view.TutorialHandler = AddTutorialPanel(screen);
     view.TutorialHandler->Run = run;
+    view.TutorialHandler->Owner().Require<TutorialLayout>().Run = run;
     Image& dim = Sheet(screen, "Dim", Palette::kDim);
     dim.AcceptsHits = false;
     view.transitionToResumeControl = AddCountDown(screen);

@@ -3,6 +3,7 @@
 #include "engine/animation/Animator.h"
 #include "game/run/GamePlayScript.h"
 #include "game/run/TutorialHandler.h"
+#include "game/run/TutorialLayout.h"
 #include "scenes/kit/Kit.h"
 #include "scenes/kit/Motions.h"
 #include "scenes/screens/PointingHand.h"
@@ -12,7 +13,7 @@ using namespace Kit;
 namespace {
 
 constexpr Place kTapZone{{0, 0}, {1, GamePlayScript::kTutorialTapLimit}, {0, 0}, {0, 0}};
-/// The hero runs down the screen, so the track above it is behind it: the messages hide none of what comes next.
+/// Where the messages first stand; the layout then moves them off what the player must see.
 constexpr float kMessageTop = 186;
 constexpr float kMessageHeight = 204;
 constexpr float kMessageGap = 18;
@@ -20,7 +21,8 @@ constexpr float kMessageGap = 18;
 Node& AddMessage(Node& panel, const char* name, const char* key, int row = 0) {
     Node& message = Hidden(panel, name);
     const float down = kMessageTop + static_cast<float>(row) * (kMessageHeight + kMessageGap);
-    Node& plate = Picture(message, "Plate", "panel", At::Top(0, down, 864, kMessageHeight)).Owner();
+    // The layout scales the holder where a full-sized plate would cover what the player must see.
+    Node& plate = Picture(Group(message, "Holder"), "Plate", "panel", At::Top(0, down, 864, kMessageHeight)).Owner();
     BounceIn(plate);
     Caption(plate, "Message", key, At::Fill(48, 42, 48, 30), kBody.Sized(84));
     return message;
@@ -36,10 +38,18 @@ TutorialHandler& AddTutorialPanel(Node& screen) {
     Node& panel = Hidden(screen, "Tutorial");
     GroupOf(panel).BlocksHits = false;
 
-    // Light enough for the track that runs through it to read.
-    Node& zone = Sheet(panel, "TapZone", Color(Vec3(Palette::kInk), 0.22f), kTapZone).Owner();
+    auto& layout = panel.Add<TutorialLayout>();
+    // Light enough for the track that runs through it to read, and open around the hero and the danger ahead.
+    Node& zone = Sheet(panel, "TapZone", Palette::kClear, kTapZone).Owner();
     FadeIn(zone);
-    Sheet(zone, "Edge", Palette::kGold, At::TopBand(0, 12));
+    for (const char* piece : {"ShadeBelow", "ShadeAbove", "ShadeLeft", "ShadeRight"}) {
+        layout.Shade.emplace_back(
+            &Sheet(zone, piece, Color(Vec3(Palette::kInk), 0.22f), At::Centre(0, 0, 0, 0)).Owner());
+    }
+    for (const char* piece : {"Edge1", "Edge2", "Edge3", "Edge4", "Edge5"}) {
+        layout.Edge.emplace_back(&Sheet(zone, piece, Palette::kGold, At::Centre(0, 0, 0, 0)).Owner());
+    }
+    layout.Zone = zone;
     // At the foot of the screen, where the track only comes out of the mist.
     Caption(zone, "Hint", "tuto_tap_here", At::BottomBand(24, 84, 60), kLight.Sized(60));
 
@@ -55,5 +65,12 @@ TutorialHandler& AddTutorialPanel(Node& screen) {
     handler.TutoDoubleJumpHand = AddHand(*handler.TutoDoubleJump, "TutoDoubleJumpHand");
     handler.MatrixHand = AddHand(panel, "MatrixHand");
     handler.MatrixHandAnimator = handler.MatrixHand->Require<Animator>();
+
+    // Stacked in this order when two show at once: the lesson's hint above the call to try again.
+    for (const auto& message :
+         {handler.TutoTurn, handler.TutoShortJump, handler.TutoDoubleJump, handler.TutoRetry, handler.TutorialEnd}) {
+        layout.Plates.emplace_back(message->FindChild("Holder/Plate"));
+    }
+    layout.Hands = {handler.TutoTurnHand, handler.TutoShortJumpHand, handler.TutoDoubleJumpHand, handler.MatrixHand};
     return handler;
 }
