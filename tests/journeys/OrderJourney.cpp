@@ -116,7 +116,13 @@ TEST_F(OrderJourney, ATapWhileAnOrderIsBeingConfirmedLaunchesTheNextAndEachClose
     Site.Http.Release();
     ASSERT_TRUE(WaitUntil([&](const DriverState&) { return CoinsGained() > 0; }));
     EXPECT_EQ(Panels(), "deposit");
-    Site.Http.Release();
+    // The second order's query may reach the centre only after a release, and is then held until the next one.
+    ASSERT_TRUE(WaitUntil(
+        [&](const DriverState&) {
+            Site.Http.Release();
+            return !Charge::IsInFlight();
+        },
+        30));
     Settle();
     EXPECT_EQ(Panels(), "");
     EXPECT_GT(CoinsGained(), kCheapCoins);
