@@ -37,6 +37,8 @@ TEST_F(OrderSoak, AKillAnywhereBetweenAPaidAnswerAndTheSavedBalanceCreditsEachOr
     constexpr const char* kChannels[] = {"paypal", "cash_app", "credit_card"};
     // File calls in the settling of one order: two writes of the book and its copy, and a save with its backup.
     constexpr int kCallsPerOrder = 40;
+    // Fewer than a pack's hundreds, so that they can't be taken for one.
+    constexpr int kStrayCoins = 7;
     Random random(Soak::Seed());
     Save().CurrencyAmount = 1'000'000;
     Saves().SaveToDisk();
@@ -57,9 +59,13 @@ TEST_F(OrderSoak, AKillAnywhereBetweenAPaidAnswerAndTheSavedBalanceCreditsEachOr
         }
 
         const int moment = random.Range(0, kCallsPerOrder * count);
+        // Coins picked up in a paused run are in memory only when a credit comes. They may be lost to the kill, but
+        // must not hide whether the credit reached the disk.
+        const bool strayCoins = random.Range(0, 2) == 1;
         const pid_t game = fork();
         ASSERT_GE(game, 0);
         if (game == 0) {
+            if (strayCoins) Save().CurrencyAmount = Save().CurrencyAmount + kStrayCoins;
             const FailingDisk death(moment, FailingDisk::kDeath);
             for (const std::string& number : numbers) Orders().Judge(number, PaidAnswer(number));
             _exit(0);
@@ -70,7 +76,10 @@ TEST_F(OrderSoak, AKillAnywhereBetweenAPaidAnswerAndTheSavedBalanceCreditsEachOr
         killed += WEXITSTATUS(status) == FailingDisk::kDeathStatus;
 
         RelaunchAndSettle();
-        ASSERT_EQ(Save().CurrencyAmount.Value(), expected) << "round " << round << ", killed at file call " << moment;
+        const int64_t balance = Save().CurrencyAmount;
+        ASSERT_TRUE(balance == expected || (strayCoins && balance == expected + kStrayCoins))
+            << balance << " for " << expected << ", round " << round << ", killed at file call " << moment;
+        expected = balance;
         for (const auto& entry : Orders().Book().Entries()) {
             ASSERT_EQ(entry.state, Booked::Credited) << entry.order_no;
         }

@@ -34,6 +34,8 @@ void InAppManager::OnStart() {
 }
 
 std::string InAppManager::CreditMark() {
+    // The mark must be what the disk holds, and coins picked up in a paused run are not saved yet.
+    VelmoraSaveManager::Instance().SaveToDisk();
     const VelmoraGameSaveContainer& save = VelmoraSaveManager::Instance().GameSaveContainer();
     return Format("{0} {1} {2} {3}", save.CurrencyAmount.Value(), save.PlayerValue,
                   save.GameSave->OwnedCharacters.size(), save.GameSave->DisabledAds);

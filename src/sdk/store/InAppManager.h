@@ -24,7 +24,7 @@ public:
     /// Credits and shows an offer that was paid with no buyer waiting for it, as after a relaunch.
     std::function<void(const Offer&)> CreditUnclaimed;
 
-    /// Changes with every credit that reaches the save.
+    /// Changes with every credit that reaches the save. Writes the save first, so that the mark is also the disk's.
     static std::string CreditMark();
 
     /// The callback hears false after each failed charge and when the player leaves without paying, and true for each
