@@ -95,7 +95,7 @@ void QueryInBackground(const std::string& orderNumber, std::function<void(const 
     PayCenterHttpManager::GetInBackground(request);
 }
 
-bool RaiseOutcome(const Order& order, const QueryOrderResponse& answer) {
+bool RaiseOutcome(const Order& order, const QueryOrderResponse& answer, bool ownScreen) {
     OrderConfirmer* confirmer = OrderConfirmer::Instance();
     if (!confirmer) return false;
     OrderConfirmer::Outcome outcome = confirmer->Judge(order.Number, answer);
@@ -108,9 +108,12 @@ bool RaiseOutcome(const Order& order, const QueryOrderResponse& answer) {
     }
     switch (outcome) {
         case OrderConfirmer::Outcome::Paid: return true;
-        case OrderConfirmer::Outcome::Pending: ShowConfirming(); return false;
+        case OrderConfirmer::Outcome::Pending:
+            if (ownScreen) ShowConfirming();
+            return false;
         case OrderConfirmer::Outcome::Ended:
             LogUnpaid(answer);
+            if (!ownScreen) return false;
             ShowFailed();
             FunctionDefine::Instance()->OnChargeFailed(order.Commodity);
             return false;

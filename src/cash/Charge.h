@@ -52,8 +52,9 @@ void QueryInBackground(const std::string& orderNumber,
                        std::function<void(const NetWorkPayC::QueryOrderResponse*)> onEnd);
 
 /// Credits a paid order once, and raises failure for one that has ended unpaid. An order without a final answer is
-/// said to be still being confirmed, and is asked about again. Says whether it was paid.
-bool RaiseOutcome(const Order& order, const NetWorkPayC::QueryOrderResponse& answer);
+/// said to be still being confirmed, and is asked about again. Says whether it was paid. A background answer
+/// (`ownScreen` false) only credits and logs: its failure must not reach a buyer who is paying for another order.
+bool RaiseOutcome(const Order& order, const NetWorkPayC::QueryOrderResponse& answer, bool ownScreen = true);
 
 // Logs how a launch was answered.
 void LogAccepted(std::string_view prefix, const NetWorkPayC::LaunchData& reply);

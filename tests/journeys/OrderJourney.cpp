@@ -84,6 +84,25 @@ TEST_F(OrderJourney, AnOrderStillBeingPaidIsAskedAboutAgainAtGrowingIntervalsAnd
     EXPECT_EQ(Failures, 0);
 }
 
+TEST_F(OrderJourney, AnOldOrderThatFailsInTheBackgroundLeavesThePurchaseOnScreenAlone) {
+    PayAtOnceLater();
+    OpenPack();
+    Click("paypal");
+    Settle();
+    const std::string old = LastOrder();
+    Click("paypal");
+    Settle();
+    ASSERT_EQ(Site.Orders.All().size(), 2u);
+
+    Site.Orders.Settle(old, OrderStatus::Declined);
+    Game().Wait(kFirstRounds);
+    EXPECT_EQ(std::tuple(Failures, Panels(), Booked()), std::tuple(0, "deposit", 1u));
+    EXPECT_EQ(StateOf(LastOrder()), Charge::Booked::Pending);
+    Site.Orders.Settle(LastOrder(), OrderStatus::Paid);
+    Game().Wait(600);
+    EXPECT_EQ(std::tuple(CoinsGained(), Failures), std::tuple(kCheapCoins, 0));
+}
+
 TEST_F(OrderJourney, AnAnswerThatSpeaksOfAnotherOrderPaysNothingAndTheOrderStaysPending) {
     CompleteAtOnce();
     const char* stranger = R"({"status":1,"data":{"order_no":"SB000000000000","status":3}})";

@@ -172,7 +172,7 @@ void OrderConfirmer::AskNext() {
     _toAsk.pop_back();
     Charge::QueryInBackground(order.Number, [self = Handle(this), order](const QueryOrderResponse* answer) {
         if (!self) return;
-        if (answer) Charge::RaiseOutcome(order, *answer);
+        if (answer) Charge::RaiseOutcome(order, *answer, false);
         self->AskNext();
     });
 }
