@@ -103,6 +103,8 @@ AudioDevice::AudioDevice(ALCdevice* device, ALCcontext* context) : _device(devic
 }
 
 AudioDevice::~AudioDevice() {
+    // A buffer still attached to a voice can't be deleted.
+    for (const Fading& fading : _fading) alDeleteSources(1, &fading.Id);
     for (const auto& [clip, buffer] : _buffers) alDeleteBuffers(1, &buffer);
     alDeleteFilters(1, &_filter);
     alcMakeContextCurrent(nullptr);
