@@ -1,4 +1,5 @@
 #include <filesystem>
+#include <limits>
 
 #include <gmock/gmock.h>
 
@@ -7,6 +8,7 @@
 #include "cash/orders/OrderConfirmer.h"
 #include "cash/paycenter/Responses.h"
 #include "engine/text/Format.h"
+#include "framework/files/FileManager.h"
 #include "support/FrameworkTest.h"
 
 namespace {
@@ -111,6 +113,20 @@ TEST_F(OrderConfirmerTest, ACreditWaitsUntilItMayBeMadeAndSurvivesARelaunchMeanw
     RunFrames(2);
     EXPECT_EQ(Balance, 500);
     EXPECT_EQ(StateOf("SB1"), Booked::Credited);
+}
+
+TEST_F(OrderConfirmerTest, ABookFromTheEndsOfTimeIsReadAsLongGivenUpOrStillToCome) {
+    Charge::OrderBook::Document book;
+    for (const auto& [number, created] : {std::pair{"SB1", std::numeric_limits<int64_t>::min()},
+                                          std::pair{"SB2", std::numeric_limits<int64_t>::max()}}) {
+        book.orders.push_back({.app_order_id = "app-" + std::string(number), .order_no = number, .created = created});
+    }
+    FileManager::Instance().SaveJSONObject(Charge::OrderBook::kName, book);
+    Relaunch();
+    Install();
+    RunFrames(1);
+    EXPECT_EQ(StateOf("SB1"), std::nullopt);
+    EXPECT_EQ(StateOf("SB2"), Booked::Pending);
 }
 
 #ifdef PIMLO_COUNTS_ALLOCATIONS

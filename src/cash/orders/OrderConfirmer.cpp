@@ -180,7 +180,8 @@ void OrderConfirmer::AskNext() {
 bool OrderConfirmer::DropExpired() {
     const int64_t now = Now();
     return _book.DropIf([now](const BookEntry& entry) {
-        const bool expired = now - entry.created >= kGiveUpSeconds;
+        // A damaged book may hold any time at all, and a difference of two could overflow.
+        const bool expired = entry.created <= now - kGiveUpSeconds;
         if (expired && entry.state == Booked::Pending) {
             DebugLog::LogWarning(
                 Format("Order {0} had no final answer within 72 hours and is no longer asked about: "
