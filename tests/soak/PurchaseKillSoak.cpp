@@ -3,6 +3,7 @@
 #include <fstream>
 #include <regex>
 #include <set>
+#include <sstream>
 #include <thread>
 
 #include <fcntl.h>
@@ -51,11 +52,16 @@ protected:
         int Uncredited = 0;
     };
 
-    /// Starts the game as `role`, with its log in `logFile`. Returns its id.
+    /// Starts the game as `role`, with its log in `logFile`. Returns its id: under an emulator, that of the emulator,
+    /// which is the process that runs the game.
     pid_t Spawn(const std::string& role, const std::string& logFile, uint64_t seed = 1) {
-        const std::string program = std::filesystem::read_symlink("/proc/self/exe");
-        std::vector<std::string> arguments = {program, "--gtest_filter=PurchaseKillSoak.DISABLED_Player",
-                                              "--gtest_also_run_disabled_tests"};
+        // An emulated program can't start another of its kind by itself, so the child gets the emulator this one had.
+        std::vector<std::string> arguments;
+        std::istringstream emulator(PIMLO_EMULATOR);
+        for (std::string word; emulator >> word;) arguments.push_back(word);
+        arguments.push_back(std::filesystem::read_symlink("/proc/self/exe"));
+        arguments.insert(arguments.end(),
+                         {"--gtest_filter=PurchaseKillSoak.DISABLED_Player", "--gtest_also_run_disabled_tests"});
         std::vector<std::string> environment;
         // Without the shards of the run that started this one, which would leave the child nothing to run.
         for (char** variable = environ; *variable; ++variable) {
@@ -78,7 +84,7 @@ protected:
         argv.push_back(nullptr);
         envp.push_back(nullptr);
         pid_t child = 0;
-        EXPECT_EQ(posix_spawn(&child, program.c_str(), &files, nullptr, argv.data(), envp.data()), 0);
+        EXPECT_EQ(posix_spawnp(&child, argv[0], &files, nullptr, argv.data(), envp.data()), 0);
         posix_spawn_file_actions_destroy(&files);
         return child;
     }
@@ -164,6 +170,17 @@ protected:
         return settled;
     }
 
+    /// Waits until the payment centre has more orders than `before`.
+    bool SeesAnOrder(size_t before) const {
+        constexpr auto kPatience = std::chrono::seconds(90);
+        const auto end = std::chrono::steady_clock::now() + kPatience;
+        while (Site.Orders.All().size() <= before) {
+            if (std::chrono::steady_clock::now() > end) return false;
+            std::this_thread::sleep_for(std::chrono::milliseconds(20));
+        }
+        return true;
+    }
+
     /// The order numbers that the game logged as learned: each was booked before it was logged.
     static std::set<std::string> Learned(const std::string& log) {
         std::ifstream file(log);
@@ -202,10 +219,15 @@ TEST_F(PurchaseKillSoak, AKillAtAnyMomentOfAPurchaseLosesNoLearnedOrderAndCredit
             Site.Http.Script(path, Fault::Slow(chance.Range(0.2f, 1.5f)), 3);
         }
         const std::string log = Data / Format("round{0}.log", round);
+        const size_t ordersBefore = Site.Orders.All().size();
         const pid_t game = Spawn("buy", log, chance.Range(0, 1'000'000));
-        std::this_thread::sleep_for(std::chrono::duration<float>(chance.Range(2.0f, 8.0f)));
+        // A kill before the payment centre has an order would check nothing. Past it, any moment will do: while the
+        // reply is slow, while the book is written, or during the next purchase.
+        const bool ordered = SeesAnOrder(ordersBefore);
+        std::this_thread::sleep_for(std::chrono::duration<float>(chance.Range(0.0f, 3.0f)));
         ASSERT_EQ(kill(game, SIGKILL), 0);
         waitpid(game, nullptr, 0);
+        ASSERT_TRUE(ordered) << "the kill came before any order\n" << Tail(log);
 
         const Settled settled = Settle();
         SCOPED_TRACE(Format("round {0}", round));
