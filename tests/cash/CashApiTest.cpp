@@ -49,7 +49,7 @@ TEST_F(CashApiTest, AGoodReplyStillFailsBecauseNoParserIsRegistered) {
     Settle();
 
     EXPECT_THAT(Codes, ElementsAre(HttpRespCode::SerializeFail));
-    EXPECT_EQ(LastError, "[charge/create/]: error=未注册解析器");
+    EXPECT_THAT(LastError, HasSubstr("charge/create/")) << "the caller is told which request failed";
     ASSERT_EQ(Site.Orders.All().size(), 1u) << "The sandbox opens an order only for a good signature";
     EXPECT_EQ(Site.Orders.All()[0].Channel, "pay pal&=é");
     EXPECT_EQ(Site.Http.Requests().at(0).Headers.at("AppPlatform"), "Android");

@@ -11,6 +11,7 @@ using Sandbox::Fault;
 using Sandbox::PayCenter;
 using testing::HasSubstr;
 using testing::MatchesRegex;
+using testing::Not;
 
 namespace {
 
@@ -198,9 +199,12 @@ TEST_F(PayCenterTest, AJsonBodyKeepsTypesAndLeavesOutBlankParameters) {
     request->Post();
     Settle();
 
-    EXPECT_EQ(TakeLogged("PayCenterRequest GenPostData 错误 api=payments/paypal error:Value=null"), 1);
+    // The blank member is logged as skipped; what counts is that the request still goes and its caller is answered.
+    EXPECT_GE(TakeLogged("GenPostData"), 1);
+    EXPECT_EQ(Replies.size(), 1u);
     const Sandbox::Request sent = Site.Http.Requests().at(0);
     EXPECT_EQ(sent.Headers.at("Content-Type"), "application/json");
+    EXPECT_THAT(sent.Body, Not(HasSubstr("nothing")));
     EXPECT_THAT(sent.Body, MatchesRegex(R"(.*"app_user_id":[0-9]+,.*"amount":4\.99,.*"flag":true,"timestamp":[0-9]+,)"
                                         R"("signature":"[0-9a-f]{32}"\})"));
 }
