@@ -1,11 +1,14 @@
 #include "cash/FunctionDefine.h"
 
 #include <cmath>
+#include <regex>
 
 #include "cash/Commodity.h"
+#include "cash/orders/OrderBook.h"
 #include "cash/util/DebugLog.h"
 #include "cash/util/RandomCenter.h"
 #include "cash/util/ServerTimeTool.h"
+#include "engine/core/Bytes.h"
 #include "engine/host/Host.h"
 #include "engine/text/Format.h"
 
@@ -17,12 +20,57 @@ constexpr const char* kUserIdKey = "Corvalith_UserId";
 constexpr int kFirstUserId = 10000;
 constexpr int kUserIdEnd = 50000;
 
+/// The id that the newest order of the book was made under.
+std::optional<int> IdOfTheBook() {
+    const Charge::OrderBook book = Charge::OrderBook::Load();
+    const Charge::BookEntry* newest = nullptr;
+    for (const Charge::BookEntry& entry : book.Entries()) {
+        if (entry.user_id != 0 && (!newest || entry.created >= newest->created)) newest = &entry;
+    }
+    return newest ? std::optional(newest->user_id) : std::nullopt;
+}
+
+/// The id that unreadable preferences still hold, where the bytes around it survived.
+std::optional<int> IdOfTheCopy(const std::string& path) {
+    const std::optional<Bytes> text = ReadFile(path);
+    if (!text) return std::nullopt;
+    static const std::regex stored(R"id("Corvalith_UserId"\s*:\s*"([0-9]+)")id");
+    std::smatch found;
+    if (!std::regex_search(*text, found, stored)) return std::nullopt;
+    const std::optional<int> id = Strings::Parse<int>(found[1].str());
+    return id && *id != 0 ? id : std::nullopt;
+}
+
+/// Unreadable preferences must not cost the player the id that their orders and the support mail carry.
+std::optional<int> RecoverUserId(const std::string& unreadable) {
+    if (const auto id = IdOfTheBook()) {
+        DebugLog::LogWarning(
+            Format("The player's id {0} was taken from the order book, since {1} can't be read", *id, unreadable));
+        return id;
+    }
+    if (const auto id = IdOfTheCopy(unreadable)) {
+        DebugLog::LogWarning(
+            Format("The player's id {0} was taken from {1}, which can't be read as a whole", *id, unreadable));
+        return id;
+    }
+    return std::nullopt;
+}
+
 int LoadOrDrawUserId(Host& host) {
     const int stored = Strings::Parse<int>(host.Preference(kUserIdKey).value_or("")).value_or(0);
     if (stored != 0) return stored;
 
+    const std::optional<std::string> unreadable = host.UnreadablePreferences();
+    if (const auto recovered = unreadable ? RecoverUserId(*unreadable) : std::nullopt) {
+        host.SetPreference(kUserIdKey, ToText(*recovered));
+        return *recovered;
+    }
     const int drawn = RandomCenter::Instance().GetIntRange(kFirstUserId, kUserIdEnd);
     host.SetPreference(kUserIdKey, ToText(drawn));
+    if (unreadable) {
+        DebugLog::LogWarning(Format("Nothing holds the player's id since {0} can't be read; a new one was drawn: {1}",
+                                    *unreadable, drawn));
+    }
     return drawn;
 }
 

@@ -1,5 +1,8 @@
+#include <cstdlib>
+
 #include <SDL.h>
 
+#include "engine/core/Bytes.h"
 #include "engine/host/DesktopHost.h"
 #include "engine/host/DesktopKeys.h"
 #include "support/EngineTest.h"
@@ -21,6 +24,42 @@ TEST_F(DesktopHostTest, PreferencesSurviveARestartAndAFailedWrite) {
     RecordingHost(Data.Path()).SetPreference("id", "2");
     EXPECT_EQ(TakeLogged("Cannot write"), 1);
     EXPECT_EQ(RecordingHost(Data.Path()).Preference("id"), "1");
+}
+
+TEST_F(DesktopHostTest, UnreadablePreferencesAreMovedAsideAndNeverWrittenOver) {
+    const std::string damaged = R"({"id":)";
+    Data.Write("preferences.json", damaged);
+    {
+        RecordingHost host(Data.Path());
+        EXPECT_EQ(TakeLogged("Cannot read"), 1);
+        EXPECT_EQ(host.UnreadablePreferences(), Data / "preferences.unreadable1.json");
+        host.SetPreference("id", "2");
+    }
+    EXPECT_EQ(ReadFile(Data / "preferences.unreadable1.json"), damaged);
+    const RecordingHost relaunched(Data.Path());
+    EXPECT_EQ(relaunched.Preference("id"), "2");
+    EXPECT_EQ(relaunched.UnreadablePreferences(), std::nullopt);
+}
+
+TEST_F(DesktopHostTest, ARelativeXdgDataHomeIsIgnored) {
+    const auto read = [](const char* name) {
+        const char* value = std::getenv(name);
+        return value ? std::optional<std::string>(value) : std::nullopt;
+    };
+    const auto restore = [](const char* name, const std::optional<std::string>& value) {
+        if (value) {
+            setenv(name, value->c_str(), 1);
+        } else {
+            unsetenv(name);
+        }
+    };
+    const std::optional<std::string> home = read("HOME"), base = read("XDG_DATA_HOME");
+    setenv("HOME", Data.Path().c_str(), 1);
+    setenv("XDG_DATA_HOME", "relative", 1);
+    const std::string folder = DesktopHost::DefaultDataFolder();
+    restore("HOME", home);
+    restore("XDG_DATA_HOME", base);
+    EXPECT_EQ(folder, Data / ".local/share/pimlo");
 }
 
 TEST_F(DesktopHostTest, OpensOnlyWebAndMailAddresses) {

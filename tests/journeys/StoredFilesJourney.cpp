@@ -1,10 +1,12 @@
 #include <filesystem>
 
+#include "cash/FunctionDefine.h"
 #include "engine/core/Settings.h"
 #include "framework/files/Disk.h"
 #include "framework/files/FileManager.h"
 #include "framework/records/LocalRegistryManager.h"
 #include "journeys/Journey.h"
+#include "journeys/PaymentJourney.h"
 #include "sdk/save/VelmoraSaveManager.h"
 
 namespace {
@@ -69,6 +71,14 @@ std::vector<Damage> Damages() {
     };
 }
 
+/// Whether a file of `folder` holds exactly `bytes`.
+bool Holds(const TempFolder& folder, const Bytes& bytes) {
+    for (const auto& entry : std::filesystem::directory_iterator(folder.Path())) {
+        if (entry.is_regular_file() && Disk::Read(entry.path().string()) == bytes) return true;
+    }
+    return false;
+}
+
 /// The player's files, damaged one at a time, as the game finds them at launch.
 class StoredFiles : public Journey {
 protected:
@@ -109,15 +119,8 @@ protected:
             Click("Options");
             Click("Music");
             Game().Wait(0.5);
-            EXPECT_TRUE(Holds(damaged)) << "the damaged file was destroyed";
+            EXPECT_TRUE(Holds(Data, damaged)) << "the damaged file was destroyed";
         }
-    }
-
-    bool Holds(const Bytes& bytes) const {
-        for (const auto& entry : std::filesystem::directory_iterator(Data.Path())) {
-            if (entry.is_regular_file() && Disk::Read(entry.path().string()) == bytes) return true;
-        }
-        return false;
     }
 
 private:
@@ -130,5 +133,55 @@ TEST_F(StoredFiles, ADamagedSaveGivesWayToItsBackupAndIsKept) { Launches("GameSa
 TEST_F(StoredFiles, ADamagedRegistryIsKeptAndTheGameStillHasItsProgress) { Launches("Registry.wtf", "Registry.json"); }
 
 TEST_F(StoredFiles, DamagedSettingsAreKeptAndTheGameStillHasItsProgress) { Launches("settings.wtf", "settings.json"); }
+
+/// The platform's preferences, which hold the player's id that their orders and the support mail carry.
+class StoredPreferences : public PaymentJourney {
+protected:
+    static int UserId() { return FunctionDefine::Instance()->userId; }
+
+    /// Launches again on `damaged` preferences.
+    void Relaunch(const Bytes& damaged) {
+        Data.Write("preferences.json", damaged);
+        Start();
+    }
+};
+
+TEST_F(StoredPreferences, DamagedPreferencesAreKeptAndThePlayersIdComesBackFromTheOrderBook) {
+    Site.Payments.SetPlan({.Step = "complete"});
+    OpenPack();
+    Click("paypal");
+    Settle();
+    const int id = UserId();
+    const Bytes sound = Disk::Read(Data / "preferences.json");
+    const Crypto::Aes cipher = FileManager::GetDecryptor(Settings::Text("secretKey"));
+    for (const Damage& damage : Damages()) {
+        SCOPED_TRACE(damage.Name);
+        const Bytes damaged = damage.Make(sound, cipher);
+        Relaunch(damaged);
+        EXPECT_EQ(UserId(), id);
+        EXPECT_TRUE(Holds(Data, damaged)) << "the damaged file was destroyed";
+        using Preferences = std::map<std::string, std::string>;
+        EXPECT_EQ(FromJson<Preferences>(Disk::Read(Data / "preferences.json")).at("Corvalith_UserId"), ToText(id))
+            << "the id was not stored again";
+    }
+}
+
+TEST_F(StoredPreferences, WithoutOrdersTheIdComesBackFromWhatStillReadsOrANewOneIsLoggedBesideTheKeptFile) {
+    const int id = UserId();
+    const Bytes sound = Disk::Read(Data / "preferences.json");
+    for (const Bytes& damaged : {sound.substr(0, sound.size() - 1), "\xff\xfe" + sound, sound + sound}) {
+        Relaunch(damaged);
+        EXPECT_EQ(UserId(), id);
+    }
+
+    Options.KeepsLog = true;
+    Relaunch("");
+    EXPECT_NE(UserId(), id);
+    const auto log = Game().TakeLog();
+    EXPECT_TRUE(std::ranges::any_of(log, [&](const std::string& line) {
+        return line.find("a new one was drawn: " + ToText(UserId())) != line.npos &&
+               line.find(".unreadable") != line.npos;
+    })) << "the operator is not told where the old id may still be";
+}
 
 }  // namespace

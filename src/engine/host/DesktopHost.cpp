@@ -1,6 +1,7 @@
 #include "engine/host/DesktopHost.h"
 
 #include <cerrno>
+#include <cstdlib>
 #include <cstring>
 #include <filesystem>
 #include <stdexcept>
@@ -14,6 +15,7 @@
 
 #include "engine/core/AtomicFile.h"
 #include "engine/core/Logger.h"
+#include "engine/core/SetAside.h"
 #include "engine/json/Json.h"
 #include "engine/text/Url.h"
 
@@ -27,12 +29,16 @@ using SdlOwned = std::unique_ptr<T, decltype(&SDL_free)>;
 DesktopHost::DesktopHost(std::string dataFolder, DeviceInfo device)
     : _device(std::move(device)), _dataFolder(std::filesystem::absolute(std::move(dataFolder))) {
     LockDataFolder();
+    ProveWritable();
     LoadPreferences();
 }
 
 DesktopHost::~DesktopHost() { close(_lock); }
 
 std::string DesktopHost::DefaultDataFolder() {
+    // SDL takes XDG_DATA_HOME as it stands, where the XDG rule is to ignore a relative one.
+    if (const char* base = std::getenv("XDG_DATA_HOME"); base && !std::filesystem::path(base).is_absolute())
+        unsetenv("XDG_DATA_HOME");
     const SdlOwned<char> folder(SDL_GetPrefPath("", "pimlo"), SDL_free);
     if (!folder) throw std::runtime_error("Cannot create a data folder in your home. Name one with --data-dir.");
     return std::filesystem::path(folder.get()).parent_path();
@@ -65,13 +71,45 @@ void DesktopHost::LockDataFolder() {
     }
 }
 
+// Said at launch, since otherwise the game would play on and lose every save with no more than a log line.
+void DesktopHost::ProveWritable() {
+    std::string probe = _dataFolder + "/.writable.XXXXXX";
+    const int file = mkstemp(probe.data());
+    if (file >= 0) {
+        close(file);
+        unlink(probe.c_str());
+        return;
+    }
+    const int error = errno;
+    close(_lock);
+    throw std::runtime_error(fmt::format("Cannot write to the data folder {} ({}). Name another with --data-dir.",
+                                         _dataFolder, std::strerror(error)));
+}
+
+// Kept as the saves are: a file that can't be read is moved aside for whoever recovers what it held, never written
+// over.
 void DesktopHost::LoadPreferences() {
-    const auto text = ReadFile(PreferencesPath());
-    if (!text) return;
+    const std::string path = PreferencesPath();
+    std::error_code ignored;
+    if (!std::filesystem::exists(std::filesystem::symlink_status(path, ignored))) return;
+    std::string fault = "it can't be opened";
+    if (const auto text = ReadFile(path)) {
+        try {
+            _preferences = FromJson<decltype(_preferences)>(*text);
+            return;
+        } catch (const JsonError& error) {
+            fault = error.what();
+        }
+    }
     try {
-        _preferences = FromJson<decltype(_preferences)>(*text);
-    } catch (const JsonError& error) {
-        Logger::Print(LogLevel::Warning, fmt::format("Ignoring {}: {}", PreferencesPath(), error.what()));
+        _unreadablePreferences = SetAside(path);
+    } catch (const std::system_error&) {
+    }
+    if (_unreadablePreferences) {
+        Logger::Warning(fmt::format("Cannot read {} ({}); it was kept as {}", path, fault, *_unreadablePreferences));
+    } else {
+        _mayWritePreferences = false;
+        Logger::Error(fmt::format("Cannot read {} ({}), nor move it aside; preferences won't be kept", path, fault));
     }
 }
 
@@ -82,6 +120,7 @@ std::optional<std::string> DesktopHost::Preference(const std::string& key) const
 
 void DesktopHost::SetPreference(const std::string& key, const std::string& value) {
     _preferences[key] = value;
+    if (!_mayWritePreferences) return;
     try {
         AtomicFile file(PreferencesPath());
         file.Write(ToJson(_preferences));

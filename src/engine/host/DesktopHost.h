@@ -7,7 +7,8 @@
 /// The Linux desktop, posing as a phone.
 class DesktopHost : public Host {
 public:
-    /// Creates and locks the folder; throws when it can't, or when another copy of the game holds it.
+    /// Creates and locks the folder; throws when it can't, when it can't be written, or when another copy of the game
+    /// holds it.
     explicit DesktopHost(std::string dataFolder, DeviceInfo device = ThisDevice());
     ~DesktopHost() override;
     DesktopHost(const DesktopHost&) = delete;
@@ -23,6 +24,7 @@ public:
     void RequestPermission(const std::string& /*name*/) override {}
     std::optional<std::string> Preference(const std::string& key) const override;
     void SetPreference(const std::string& key, const std::string& value) override;
+    std::optional<std::string> UnreadablePreferences() const override { return _unreadablePreferences; }
     std::string Clipboard() const override;
     void SetClipboard(const std::string& text) override;
     void OpenUrl(const std::string& url) final;
@@ -33,6 +35,7 @@ protected:
 
 private:
     void LockDataFolder();
+    void ProveWritable();
     void LoadPreferences();
     std::string PreferencesPath() const { return _dataFolder + "/preferences.json"; }
 
@@ -40,4 +43,7 @@ private:
     std::string _dataFolder;
     int _lock = -1;
     std::map<std::string, std::string> _preferences;
+    std::optional<std::string> _unreadablePreferences;
+    /// False while an unreadable file that could not be moved aside is still in the way.
+    bool _mayWritePreferences = true;
 };

@@ -36,6 +36,9 @@ public:
     /// Small values that survive restarts.
     virtual std::optional<std::string> Preference(const std::string& key) const = 0;
     virtual void SetPreference(const std::string& key, const std::string& value) = 0;
+    /// Where the preferences were moved at launch because they could not be read. Some of what they held may still
+    /// read there.
+    virtual std::optional<std::string> UnreadablePreferences() const { return std::nullopt; }
 
     virtual std::string Clipboard() const = 0;
     virtual void SetClipboard(const std::string& text) = 0;

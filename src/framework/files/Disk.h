@@ -17,9 +17,7 @@ void Copy(const std::string& from, const std::string& to);
 void Move(const std::string& from, const std::string& to);
 void Remove(const std::string& path);
 
-/// Moves a file that can't be read out of the way as "name.unreadableN.ext", N one above the highest in use, and
-/// removes the oldest such copies beyond `keep`, so that a launch loop on a bad file can't fill the disk. Gives the
-/// new path, or nothing when there was no file.
+/// The engine's `SetAside` (engine/core/SetAside.h), beside the other operations on whole files.
 std::optional<std::string> SetAside(const std::string& path, int keep = 3);
 
 }  // namespace Disk
