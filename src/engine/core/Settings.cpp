@@ -13,16 +13,29 @@ namespace {
     throw SettingsError(fmt::format("The setting \"{}\" must be {}", key, type));
 }
 
-/// The player's files are encrypted under this. An empty one protects nothing, and one holding a NUL would be cut
-/// short wherever it is taken as a C string.
-constexpr std::string_view kPassPhrase = "secretKey";
+/// What a setting must look like, so that a wrong one stops the launch and not its first use much later.
+struct Shape {
+    std::string_view Key;
+    std::string_view Rule;
+    bool (*Holds)(const std::string& text);
+};
 
-void CheckPassPhrase(std::string_view key, const Settings::Value& value) {
-    if (key != kPassPhrase) return;
-    const std::string& text = std::get<std::string>(value);
-    if (text.empty()) throw SettingsError(fmt::format("The setting \"{}\" must not be empty", key));
-    if (text.find('\0') != std::string::npos)
-        throw SettingsError(fmt::format("The setting \"{}\" must not hold a NUL character", key));
+constexpr Shape kShapes[] = {
+    // The player's files are encrypted under this. An empty one protects nothing, and one holding a NUL would be cut
+    // short wherever it is taken as a C string.
+    {"secretKey", "must not be empty", [](const std::string& text) { return !text.empty(); }},
+    {"secretKey", "must not hold a NUL character",
+     [](const std::string& text) { return text.find('\0') == std::string::npos; }},
+    // An AES key: a card checkout's page scripts can't be read under any other length.
+    {"payCenterAppSecret", "must have 16, 24 or 32 bytes",
+     [](const std::string& text) { return text.size() == 16 || text.size() == 24 || text.size() == 32; }},
+};
+
+void CheckShape(std::string_view key, const Settings::Value& value) {
+    for (const Shape& shape : kShapes) {
+        if (shape.Key == key && !shape.Holds(std::get<std::string>(value)))
+            throw SettingsError(fmt::format("The setting \"{}\" {}", key, shape.Rule));
+    }
 }
 
 Settings::Value ValueOf(JsonReader value) {
@@ -61,7 +74,7 @@ bool Settings::Flag(std::string_view key) {
 void Settings::Set(std::string_view key, Value value) {
     Value& current = Find(key);
     if (current.index() != value.index()) ThrowWrongType(key, current);
-    CheckPassPhrase(key, value);
+    CheckShape(key, value);
     current = std::move(value);
 }
 
