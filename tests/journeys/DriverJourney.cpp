@@ -4,11 +4,13 @@
 #include "engine/audio/AudioClip.h"
 #include "engine/core/Bytes.h"
 #include "engine/host/Host.h"
+#include "engine/json/JsonValue.h"
 #include "journeys/Journey.h"
 #include "support/Listening.h"
 
 using testing::ElementsAre;
 using testing::HasSubstr;
+using testing::Not;
 using testing::StartsWith;
 
 namespace {
@@ -40,6 +42,17 @@ TEST_F(DriverJourney, AnswersWhatItCannotDoWithAnErrorAndGoesOn) {
         EXPECT_THAT(RunCommand(Game(), command), StartsWith(R"({"ok":false,"error":")")) << command;
     }
     EXPECT_THAT(RunCommand(Game(), "state"), StartsWith(R"({"ok":true,"screen":"HomeScreen")"));
+}
+
+TEST_F(DriverJourney, HelpListsEveryCommandThatItKnows) {
+    LaunchAsRegular();
+    std::vector<std::string> names;
+    JsonValue::Parse(RunCommand(Game(), "help")).Reader().Find("commands")->ForEachElement([&](JsonReader line) {
+        names.push_back(line.AsString().substr(0, line.AsString().find(' ')));
+    });
+    EXPECT_EQ(names.size(), 16u);
+    for (const std::string& name : names)
+        EXPECT_THAT(RunCommand(Game(), name), Not(HasSubstr("unknown command"))) << name;
 }
 
 TEST_F(DriverJourney, TheBackgroundIsSilentAndOnlyWebAndMailAddressesOpen) {

@@ -23,6 +23,7 @@ int main(int argc, char** argv) try {
         ->check(CLI::Range(1, Bitmap::kMaxSide));
     parser.add_option("--platform", platform, "What the host reports")->check(CLI::IsMember(platforms));
     parser.add_option("--device-model", options.Device.Model, "What the host reports");
+    parser.footer(CommandHelp());
     CLI11_PARSE(parser, argc, argv);
     options.Width = size[0];
     options.Height = size[1];
