@@ -1,10 +1,12 @@
 #include <filesystem>
 #include <future>
+#include <regex>
 #include <thread>
 
 #include <fmt/core.h>
 #include <gmock/gmock.h>
 #include <sys/wait.h>
+#include <unistd.h>
 
 #include "engine/core/Bytes.h"
 #include "journeys/Journey.h"
@@ -31,7 +33,9 @@ protected:
         Color32 Colour;
     };
 
-    static std::string Program() { return std::filesystem::read_symlink("/proc/self/exe").replace_filename("pimlo"); }
+    static std::string Program(const char* name = "pimlo") {
+        return std::filesystem::read_symlink("/proc/self/exe").replace_filename(name);
+    }
 
     /// The time limit ends a game that a failed test has left running.
     Outcome Run(const std::string& arguments, const std::string& environment = "",
@@ -98,6 +102,16 @@ TEST_F(ProgramJourney, WhatStopsALaunchIsToldInOneLine) {
     std::filesystem::create_directory(Home / "bin");
     std::filesystem::copy_file(Program(), Home / "bin/pimlo");
 
+    // A folder that the game may read and not write, also when the tests run as root.
+    const std::string unwritable = Home / "unwritable";
+    std::filesystem::create_directory(unwritable);
+    std::filesystem::permissions(unwritable, std::filesystem::perms::owner_read | std::filesystem::perms::owner_exec |
+                                                 std::filesystem::perms::others_read |
+                                                 std::filesystem::perms::others_exec);
+    std::filesystem::permissions(Home.Path(), std::filesystem::perms::others_read | std::filesystem::perms::others_exec,
+                                 std::filesystem::perm_options::add);
+    const std::string asAnotherUser = geteuid() == 0 ? "setpriv --reuid=65534 --regid=65534 --clear-groups" : "";
+
     const struct {
         std::string Arguments, Environment, Program, Told;
     } cases[] = {
@@ -107,7 +121,10 @@ TEST_F(ProgramJourney, WhatStopsALaunchIsToldInOneLine) {
         {"--settings " + Home.Write("unknown.json", R"({"speed": "11"})"), "", Program(), "speed"},
         {"--settings " + Home.Write("open.json", R"({"secretKey": ""})"), "", Program(), "\"secretKey\""},
         {"--settings " + Home.Write("cut.json", R"({"secretKey": "a\u0000b"})"), "", Program(), "\"secretKey\""},
+        {"--settings " + Home.Write("short.json", R"({"payCenterAppSecret": "short"})"), "", Program(),
+         "\"payCenterAppSecret\" must have 16, 24 or 32 bytes"},
         {"--data-dir " + Data.Path(), "", Program(), "Another copy"},
+        {"--data-dir " + unwritable, asAnotherUser, Program(), "Cannot write to the data folder"},
         {"--data-dir " + Home / "broken.json/saves", "", Program(), "--data-dir"},
         {"", "DISPLAY=", Program(), "No display"},
         {"", "MESA_GLES_VERSION_OVERRIDE=2.0", Program(), "OpenGL ES 3"},
@@ -122,6 +139,33 @@ TEST_F(ProgramJourney, WhatStopsALaunchIsToldInOneLine) {
 
     EXPECT_THAT(Run("--help").Printed, HasSubstr("--data-dir"));
     EXPECT_THAT(Run("--version").Printed, testing::StartsWith("Pimlo 1."));
+    EXPECT_THAT(Run("--help", "", Program("pimlo-drive")).Printed, HasSubstr("\n  listen FILE SECONDS "));
+}
+
+/// The program that a desktop entry's Exec line starts, unescaped and unquoted as a menu does it.
+std::string ExecProgram(const std::string& entry) {
+    std::smatch exec;
+    if (!std::regex_search(entry, exec, std::regex("\nExec=(.*)\n"))) return "";
+    std::string line = std::regex_replace(exec[1].str(), std::regex(R"(\\(.))"), "$1");
+    line = std::regex_replace(line, std::regex("%%"), "%");
+    if (!line.starts_with('"')) return line.substr(0, line.find(' '));
+    std::string program;
+    for (size_t at = 1; at < line.size() && line[at] != '"'; ++at) program += line[at] == '\\' ? line[++at] : line[at];
+    return program;
+}
+
+TEST_F(ProgramJourney, AnInstallStartsFromItsMenuEntryWithPathLeftAlone) {
+    const std::string prefix = Home / "a prefix";
+    const std::string build = std::filesystem::path(Program()).parent_path().parent_path();
+    ASSERT_EQ(
+        std::system(fmt::format("'{}' --install '{}' --prefix '{}' >/dev/null", PIMLO_CMAKE, build, prefix).c_str()),
+        0);
+    const std::string program = ExecProgram(ReadFile(prefix + "/share/applications/pimlo.desktop").value());
+    ASSERT_TRUE(program.starts_with(prefix + "/")) << program;
+
+    EXPECT_THAT(Run("--version", "", program).Printed, testing::StartsWith("Pimlo 1."));
+    // It gets as far as the window, so it found the resources of its own prefix.
+    EXPECT_THAT(Run("", "DISPLAY=", program).Logged, HasSubstr("No display"));
 }
 
 }  // namespace
