@@ -11,6 +11,7 @@
 #include "game/look/MistFollower.h"
 #include "game/look/SceneryParticles.h"
 #include "game/look/TurnSparkles.h"
+#include "game/look/ViewFraming.h"
 #include "game/run/GamePlayScript.h"
 #include "scenes/run/Particles.h"
 #include "scenes/run/Props.h"
@@ -126,6 +127,9 @@ void DressRun(Node& root, GamePlayScript& run) {
     AddTurnSparkles(root, run);
     AddCornerCue(root, run);
     root.AddChild("HeroStandOut").Add<HeroStandOut>().Run = run;
+    auto& framing = root.AddChild("ViewFraming").Add<ViewFraming>();
+    framing.Run = run;
+    framing.Shift = run.CameraLook->Parent();
     auto& fall = root.AddChild("FallWatch").Add<FallWatch>();
     fall.Run = run;
     fall.ViewShift = run.CameraLook;
