@@ -83,16 +83,20 @@ protected:
             const Rect onScreen{glm::min(low, high), glm::max(low, high)};
             if (onScreen.IsEmpty()) return;
             ++drawn;
-            // A thin line along the top of the tap zone.
-            if (std::abs(onScreen.Max.y - limit) < 1 && onScreen.Height() < 10) edge += onScreen.Width();
+            // The line along the top of the tap zone, which is drawn over everything.
+            if (node.Name == "Edge") {
+                EXPECT_NEAR(onScreen.Max.y, limit, 1) << moment;
+                edge += onScreen.Width();
+                return;
+            }
             for (size_t i = 0; i < points.size(); ++i) {
                 EXPECT_FALSE(onScreen.Contains(points[i])) << moment << ": " << node.Name << " covers point " << i
                                                            << " at " << points[i].x << ", " << points[i].y;
             }
         });
         EXPECT_GT(drawn, 3) << moment;
-        // Taps still plainly count only down there.
-        EXPECT_GT(edge, Screen::Instance().Size().x / 2) << moment;
+        // Taps still plainly count only down there, below a line that nothing breaks.
+        EXPECT_NEAR(edge, Screen::Instance().Size().x, 1) << moment;
         EXPECT_TRUE(State().ShowsText("Tap down here")) << moment;
     }
 

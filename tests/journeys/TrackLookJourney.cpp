@@ -12,12 +12,8 @@ using enum BlockType;
 
 class TrackLookJourney : public Course {
 protected:
-    /// How many pixels change when the segment's blocks and decor are hidden.
-    int PixelsOf(const LevelSegment& segment) {
-        std::vector<Handle<Node>> objects = segment.Elements;
-        for (const LevelBlock& place : segment.Blocks) {
-            if (place.AssociatedBlock) objects.push_back(place.AssociatedBlock);
-        }
+    /// How many pixels change by more than `threshold` in some channel when the objects are hidden.
+    int PixelsShownBy(const std::vector<Handle<Node>>& objects, int threshold = 3) {
         const Bitmap with = Game().Screenshot();
         for (const Handle<Node>& object : objects) object->SetActive(false);
         const Bitmap without = Game().Screenshot();
@@ -26,9 +22,18 @@ protected:
         int changed = 0;
         for (size_t i = 0; i < with.Pixels().size(); ++i) {
             const Color32 a = with.Pixels()[i], b = without.Pixels()[i];
-            changed += std::max({std::abs(a.R - b.R), std::abs(a.G - b.G), std::abs(a.B - b.B)}) > 3;
+            changed += std::max({std::abs(a.R - b.R), std::abs(a.G - b.G), std::abs(a.B - b.B)}) > threshold;
         }
         return changed;
+    }
+
+    /// How many pixels change when the segment's blocks and decor are hidden.
+    int PixelsOf(const LevelSegment& segment) {
+        std::vector<Handle<Node>> objects = segment.Elements;
+        for (const LevelBlock& place : segment.Blocks) {
+            if (place.AssociatedBlock) objects.push_back(place.AssociatedBlock);
+        }
+        return PixelsShownBy(objects);
     }
 
     /// Plays until the hero is a step short of a corner that it has not yet been short of.
@@ -106,20 +111,26 @@ TEST_F(TrackLookJourney, AHeroThatMissesACornerIsSeenTumblingUntilItDropsOutOfTh
 }
 
 TEST_F(TrackLookJourney, ACornersEdgeGlowsWhileATapWouldTurnAndGoesOutAsTheFeetLeaveIt) {
+    constexpr int kStandsOut = 80;
+    // Of a 540 x 960 screen: a frame some ten pixels wide around a tile some ninety across.
+    constexpr int kCueArea = 2000;
     StartLateRun();
     const LevelSegment& row = TurnOnto({block, block});
     const LevelBlock& corner = Run().LevelSegments.at(Run().HeroSegmentIndex() + 1)->Blocks.front();
-    const Node& glow = *Run().Owner().FindDescendant("CornerCue")->FindDescendant("Glow");
-    int glowingOnCorner = 0;
+    Node& glow = *Run().Owner().FindDescendant("CornerCue")->FindDescendant("Glow");
+    int glowingOnCorner = 0, brightestShown = 0;
     while (Run().Hero()._currentBlock != &corner) {
         Game().RunFrame();
         EXPECT_FALSE(glow.IsActiveSelf() && Run().Hero()._currentBlock->Segment == &row);
     }
     while (Run().Hero()._currentBlock == &corner) {
         glowingOnCorner += glow.IsActiveSelf();
+        // Seen at phone size, around and below the hero: plainly brighter than the tile that it frames.
+        if (glow.IsActiveSelf()) brightestShown = std::max(brightestShown, PixelsShownBy({glow}, kStandsOut));
         Game().RunFrame();
     }
     EXPECT_GT(glowingOnCorner, 10);
+    EXPECT_GT(brightestShown, kCueArea);
     EXPECT_FALSE(glow.IsActiveSelf());
 }
 

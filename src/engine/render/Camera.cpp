@@ -12,7 +12,6 @@
 
 namespace {
 
-constexpr float kNarrowestAspect = 9.f / 16;
 /// So far below zero that the other ramps decide, even between the corners of a large triangle.
 const Vec3 kNoMist{0, 0, -1000};
 
@@ -26,8 +25,8 @@ Vec3 HorizonRamp(const Mist& mist, Vec3 viewUp, float halfHeight) {
 
 }  // namespace
 
-Vec2 Camera::HalfExtents(float aspect) const {
-    const float halfWidth = OrthographicSize * std::max(aspect, kNarrowestAspect);
+Vec2 Camera::HalfExtents(float aspect, float narrowestAspect) const {
+    const float halfWidth = OrthographicSize * std::max(aspect, narrowestAspect);
     return {halfWidth, halfWidth / aspect};
 }
 

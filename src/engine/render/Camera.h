@@ -29,8 +29,12 @@ struct Mist {
 /// The screen shows the one that was enabled last.
 class Camera final : public Component {
 public:
-    /// Half the view's height; a screen narrower than 9:16 keeps the width that it has at 9:16.
+    static constexpr float kNineBySixteen = 9.f / 16;
+
+    /// Half the view's height, except on a screen narrower than `NarrowestAspect`.
     float OrthographicSize = 5;
+    /// A screen narrower than this keeps the width that the view has at this shape.
+    float NarrowestAspect = kNineBySixteen;
     float Near = -100;
     float Far = 200;
     Color Background = kBlack;
@@ -40,7 +44,8 @@ public:
     ::Mist Mist;
 
     /// Half the view's width and height, in world units.
-    Vec2 HalfExtents(float aspect) const;
+    Vec2 HalfExtents(float aspect) const { return HalfExtents(aspect, NarrowestAspect); }
+    Vec2 HalfExtents(float aspect, float narrowestAspect) const;
     /// X and Y run from 0 to 1 across the screen from its bottom left; Z is the distance ahead.
     Vec3 WorldToViewport(Vec3 point) const;
     MeshView View(float aspect) const;

@@ -13,7 +13,8 @@ namespace {
 /// Just over the tile, which lies on the block's top.
 constexpr float kHover = kBlockHeight + 0.08f;
 constexpr float kBeatsPerSecond = 6;
-constexpr float kFaint = 0.55f;
+// It beats between two bright tones, so that it never fades against the tile.
+const Color kHot = Rgb(0xfffbe0), kWarm = Rgb(0xffa51f);
 
 }  // namespace
 
@@ -31,5 +32,5 @@ void CornerCue::OnUpdate() {
     Glow->SetWorldPosition(block->AssociatedBlock->WorldPosition() + kAxisY * kHover);
     _age += Time::Delta();
     const float beat = 0.5f + 0.5f * std::cos(_age * kBeatsPerSecond * 2 * std::numbers::pi_v<float>);
-    Glow->GetInChildren<MeshRenderer>()->Materials.front()->Color.a = kFaint + (1 - kFaint) * beat;
+    Glow->GetInChildren<MeshRenderer>()->Materials.front()->Color = Lerp(kWarm, kHot, beat);
 }

@@ -5,12 +5,12 @@
 class GamePlayScript;
 class Node;
 
-/// Lights the edge of a corner's tile for exactly as long as a tap there would turn, so that the player sees the feet
-/// leave it even while the body, drawn above the tile, still seems to stand on it.
+/// Frames a corner's tile in bright bars for exactly as long as a tap there would turn, so that the moment reads at a
+/// glance, and the feet are seen to leave it even while the body, drawn above the tile, still seems to stand on it.
 class CornerCue final : public Component {
 public:
     Handle<GamePlayScript> Run;
-    /// Lies flat, one tile across.
+    /// Frames the tile's top and the sides that face the view; its bars share one material.
     Handle<Node> Glow;
 
 private:

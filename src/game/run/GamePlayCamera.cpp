@@ -1,6 +1,7 @@
 #include <algorithm>
 
 #include "engine/render/Camera.h"
+#include "engine/render/Screen.h"
 #include "engine/tween/Tweens.h"
 #include "game/run/GamePlayScript.h"
 
@@ -96,7 +97,10 @@ void GamePlayScript::ShakeCameraFromRest(const Shake& shake) {
     Tweens::ShakePosition(*CameraShakeRoot, shake);
 }
 
+// The look may slide the view and widen it on a narrow screen; the run judges by the view that it frames itself.
 Vec2 GamePlayScript::ViewPointOf(Vec3 position) const {
     const Vec3 lookShift = CameraLook ? CameraLook->WorldPosition() - CameraTransform->WorldPosition() : Vec3(0);
-    return Camera->WorldToViewport(TransformPoint(Owner().LocalToWorld(), position) + lookShift);
+    const Vec2 seen(Camera->WorldToViewport(TransformPoint(Owner().LocalToWorld(), position) + lookShift));
+    const float aspect = Screen::Instance().Aspect();
+    return (seen - 0.5f) * Camera->HalfExtents(aspect) / Camera->HalfExtents(aspect, ::Camera::kNineBySixteen) + 0.5f;
 }

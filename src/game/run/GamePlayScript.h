@@ -60,7 +60,8 @@ public:
 
     // The view. `Cam` and `Camera` are one camera, under the shake root, under the pivot `CameraTransform`.
     Handle<Node> CameraTransform, CameraShakeRoot;
-    /// Between the pivot and the shake root, moved by the look alone: the run judges what is in view without it.
+    /// Between the pivot and the shake root, moved by the look alone: the run judges what is in view without it, and
+    /// without the look's widening of the view.
     Handle<Node> CameraLook;
     Handle<::Camera> Cam, Camera;
     Handle<Light> DirectionalLight;
@@ -90,6 +91,8 @@ public:
     int HeroSegmentIndex() const { return _playerCurrentSegment - _segmentOffset; }
     bool IsPaused() const { return _isPaused; }
     bool IsOver() const { return _gameOver; }
+    /// From the start of play until the track is built again.
+    bool HasStarted() const { return _gameStarted; }
     bool IsTutorial() const { return _tutorialMode; }
     bool IsHeldByTutorial() const { return _isTutorialPaused; }
     /// In normal play, with the hero alive and running.

@@ -16,7 +16,6 @@ constexpr float kPlateGap = 18;
 /// What the eye needs around a thing to see it whole.
 constexpr float kMargin = 30;
 constexpr float kStep = 12;
-constexpr float kEdgeHeight = 12;
 /// Covering the hero, the boulder or the danger weighs this much more than covering the track.
 constexpr float kKeptWeight = 1e4f;
 /// Of the messages' plates, when the full size finds no room.
@@ -248,28 +247,5 @@ void TutorialLayout::OpenShade(const Sight& sight) {
     };
     for (size_t i = 0; i < Shade.size() && i < std::size(pieces); ++i) {
         RectTransform::Of(*Shade[i]).SetOffsets(pieces[i].Min, glm::max(pieces[i].Min, pieces[i].Max));
-    }
-
-    // The edge gives way only where each of them crosses it, so that most of it still marks the limit.
-    std::vector<Vec2> gaps;
-    for (const Rect& part : inZone) {
-        if (part.Max.y >= zone.Max.y - kEdgeHeight) gaps.emplace_back(part.Min.x, part.Max.x);
-    }
-    std::ranges::sort(gaps, {}, [](Vec2 gap) { return gap.x; });
-    float from = zone.Min.x;
-    size_t piece = 0;
-    const auto line = [&](float to) {
-        if (piece == Edge.size()) return;
-        const float end = std::max(from, to);
-        RectTransform::Of(*Edge[piece++]).SetOffsets({from, zone.Max.y - kEdgeHeight}, {end, zone.Max.y});
-    };
-    for (const Vec2 gap : gaps) {
-        if (gap.x > from) line(gap.x);
-        from = std::max(from, gap.y);
-    }
-    line(zone.Max.x);
-    while (piece < Edge.size()) {
-        from = zone.Max.x;
-        line(zone.Max.x);
     }
 }

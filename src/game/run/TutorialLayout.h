@@ -17,9 +17,8 @@ public:
     /// The messages' plates, in the order in which they stack when shown together.
     std::vector<Handle<Node>> Plates;
     Handle<Node> Zone;
-    /// The zone's shade in four pieces around its opening, and its top edge in pieces between the gaps: one more
-    /// than the things that must show.
-    std::vector<Handle<Node>> Shade, Edge;
+    /// The zone's shade in four pieces around its opening. Its top edge is drawn whole, over all that shows.
+    std::vector<Handle<Node>> Shade;
     std::vector<Handle<Node>> Hands;
 
     struct Sight {

@@ -11,6 +11,7 @@
 #include "game/look/MistFollower.h"
 #include "game/look/SceneryParticles.h"
 #include "game/look/TurnSparkles.h"
+#include "game/look/ViewFraming.h"
 #include "game/run/GamePlayScript.h"
 #include "scenes/run/Particles.h"
 #include "scenes/run/Props.h"
@@ -35,8 +36,9 @@ constexpr float kCloudCover = 0.33f;
 constexpr float kCloudPixel = 0.16f;
 
 constexpr float kTurnRipple = 6;
-/// A little wider than the corner's tile, so that its edge glows.
-constexpr float kCornerCue = 3.1f;
+/// The corner's bright frame: how wide its bars are on the tile's top, and how far they reach down its sides.
+constexpr float kCueDepth = 0.5f;
+constexpr float kCueSide = 1.f;
 constexpr float kHeroShadow = 2.3f;
 constexpr float kBoulderShadow = 3.6f;
 
@@ -99,18 +101,37 @@ void AddTurnSparkles(Node& root, GamePlayScript& run) {
     sparkles.Ripple = AddRipple(node, Rgb(0xfffbd8), kTurnRipple);
 }
 
+// Bars along the tile's four top edges and down its two sides that face the view, which show below the hero and
+// on either side of it: a bright frame on a tile that is otherwise as dark as its neighbours.
 void AddCornerCue(Node& root, GamePlayScript& run) {
+    struct Bar {
+        Vec3 Centre;
+        float Yaw;
+        bool Upright;
+    };
+    constexpr float kEdge = kBlockLength / 2;
+    // clang-format off
+    const Bar bars[] = {
+        {{kEdge,  0, 0},      0,   false}, {{-kEdge, 0, 0}, 0,  false},
+        {{0,      0, kEdge},  90,  false}, {{0, 0, -kEdge}, 90, false},
+        {{kEdge + kCueDepth / 2, -kCueSide / 2, 0}, -90, true},
+        {{0, -kCueSide / 2, kEdge + kCueDepth / 2}, 180, true},
+    };
+    // clang-format on
+
     auto& cue = root.AddChild("CornerCue").Add<CornerCue>();
     cue.Run = run;
     cue.Glow = cue.Owner().AddChild("Glow");
-    Node& ring = cue.Glow->AddChild("Ring");
-    ring.SetLocalPose(Vec3(0), Euler({90, 0, 0}));
-    ring.SetLocalScale(Vec3(kCornerCue));
-    const MaterialPtr material = Textured("ripple");
-    material->Color = Rgb(0xfffbd8);
-    material->Lit = false;
-    material->Blend = BlendMode::Alpha;
-    ring.Add<MeshRenderer>(Mesh::Quad(), material);
+    const auto material = std::make_shared<Material>(Material{.Name = "CornerCue", .Lit = false, .Misted = false});
+    for (const Bar& bar : bars) {
+        Node& node = cue.Glow->AddChild("Bar");
+        // A quad faces -Z: upright ones turn to face the view, flat ones to face up along their edge.
+        const Vec3 turn = bar.Upright ? Vec3(0, bar.Yaw, 0) : Vec3(90, bar.Yaw + 90, 0);
+        node.SetLocalPose(bar.Centre, Euler(turn));
+        node.SetLocalScale(bar.Upright ? Vec3(kBlockLength + kCueDepth, kCueSide, 1)
+                                       : Vec3(kBlockLength + kCueDepth, kCueDepth, 1));
+        node.Add<MeshRenderer>(Mesh::Quad(), material);
+    }
     cue.Glow->SetActive(false);
 }
 
@@ -126,6 +147,9 @@ void DressRun(Node& root, GamePlayScript& run) {
     AddTurnSparkles(root, run);
     AddCornerCue(root, run);
     root.AddChild("HeroStandOut").Add<HeroStandOut>().Run = run;
+    auto& framing = root.AddChild("ViewFraming").Add<ViewFraming>();
+    framing.Run = run;
+    framing.Shift = run.CameraLook->Parent();
     auto& fall = root.AddChild("FallWatch").Add<FallWatch>();
     fall.Run = run;
     fall.ViewShift = run.CameraLook;

@@ -48,7 +48,7 @@ void Tune(GamePlayScript& run) {
 
 void AddCamera(Node& root, GamePlayScript& run) {
     run.CameraTransform = root.AddChild("CameraPivot");
-    run.CameraLook = run.CameraTransform->AddChild("CameraLook");
+    run.CameraLook = run.CameraTransform->AddChild("CameraFrame").AddChild("CameraLook");
     run.CameraShakeRoot = run.CameraLook->AddChild("CameraShake");
     run.Cam = run.Camera = run.CameraShakeRoot->AddChild("Camera").Add<Camera>();
 }

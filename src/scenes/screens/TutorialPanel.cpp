@@ -17,6 +17,7 @@ constexpr Place kTapZone{{0, 0}, {1, GamePlayScript::kTutorialTapLimit}, {0, 0},
 constexpr float kMessageTop = 186;
 constexpr float kMessageHeight = 204;
 constexpr float kMessageGap = 18;
+constexpr float kEdgeHeight = 12;
 
 Node& AddMessage(Node& panel, const char* name, const char* key, int row = 0) {
     Node& message = Hidden(panel, name);
@@ -46,12 +47,11 @@ TutorialHandler& AddTutorialPanel(Node& screen) {
         layout.Shade.emplace_back(
             &Sheet(zone, piece, Color(Vec3(Palette::kInk), 0.22f), At::Centre(0, 0, 0, 0)).Owner());
     }
-    for (const char* piece : {"Edge1", "Edge2", "Edge3", "Edge4", "Edge5"}) {
-        layout.Edge.emplace_back(&Sheet(zone, piece, Palette::kGold, At::Centre(0, 0, 0, 0)).Owner());
-    }
     layout.Zone = zone;
     // At the foot of the screen, where the track only comes out of the mist.
     Caption(zone, "Hint", "tuto_tap_here", At::BottomBand(24, 84, 60), kLight.Sized(60));
+    // Unbroken and over all that shows, so that the limit never reads as a gap; the shade alone opens.
+    Sheet(zone, "Edge", Palette::kGold, At::TopBand(0, kEdgeHeight));
 
     auto& handler = panel.Add<TutorialHandler>();
     handler.TutoTurn = AddMessage(panel, "TutoTurn", "tuto_turn");

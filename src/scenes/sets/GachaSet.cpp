@@ -22,6 +22,7 @@ const Color kNight = Rgb(0x7166aa), kFirelight = Rgb(0x8f7fa0), kDaylight = Rgb(
 // The character waits behind the door, and lands on a pedestal before it.
 const Vec3 kInside{0, 0, 1.6f}, kApex{0, 2, -3}, kLanding{0, -1.4f, -7};
 constexpr float kShownScale = 1.4f;
+const Vec3 kSparklesBehind{0, 0.4f, 1.6f};
 
 struct Parts {
     GachaAnimScript& Script;
@@ -128,8 +129,13 @@ void BuildGachaSet(Node& parent, PimloGacha& gacha, Node& result) {
 
     Node& door = AddModel(set, "Gacha/Door", Vec3(0), Yaw(180));
     Node& character = set.AddChild("CharacterRoot");
+    // From behind the pedestal's top and out to the sides, so that they frame the new face and never cover it.
     ParticleSystem& sparkles = Particles::Sparkles(set);
-    sparkles.Owner().SetLocalPosition(kLanding + Vec3(0, 2.5f, -2));
+    sparkles.Owner().SetLocalPosition(kLanding + kSparklesBehind);
+    sparkles.SpawnExtents = {1.2f, 0.3f, 0.3f};
+    sparkles.Velocity = {0, 11, 1.5f};
+    sparkles.Gravity = -kAxisY * 9.f;
+    sparkles.VelocitySpread = {14, 3, 1};
     const Parts parts{script,
                       *Handle(door.FindDescendant("Left")),
                       *Handle(door.FindDescendant("Right")),
