@@ -45,7 +45,7 @@ private:
         const ::Texture* Texture;
     };
     struct Program {
-        Program(const GlDevice& device, const char* fragmentSource);
+        Program(const GlDevice& device, const char* fragmentSource, bool textured);
 
         GpuName Name;
         int ToClip, Ambient, LightColor, TowardLight, MistColor, MistRamps, Cover;
@@ -53,13 +53,16 @@ private:
 
     static bool DrawnBefore(const Item& a, const Item& b);
     void Upload(const Mesh& mesh) const;
-    void UseBlendMode(BlendMode blend) const;
+    const Program& ProgramFor(const Item& item) const;
+    void Use(const Program& program, BlendMode blend) const;
     void DrawRun(std::size_t first, std::size_t count);
 
     GlDevice& _device;
     Program _opaque;
+    Program _untexturedOpaque;
     Program _blended;
     GpuName _instanceBuffer;
+    const Texture* _white;
     MeshView _view;
     std::vector<Item> _items;
     std::vector<Instance> _instances;
