@@ -1,6 +1,7 @@
 #pragma once
 
 #include <cstdint>
+#include <memory>
 #include <vector>
 
 #include "engine/render/Material.h"
@@ -51,6 +52,10 @@ private:
         int ToClip, Ambient, LightColor, TowardLight, MistColor, MistRamps, Cover;
     };
 
+    struct Programs {
+        Program Opaque, UntexturedOpaque, Blended;
+    };
+
     static bool DrawnBefore(const Item& a, const Item& b);
     void Upload(const Mesh& mesh) const;
     const Program& ProgramFor(const Item& item) const;
@@ -58,9 +63,8 @@ private:
     void DrawRun(std::size_t first, std::size_t count);
 
     GlDevice& _device;
-    Program _opaque;
-    Program _untexturedOpaque;
-    Program _blended;
+    /// Made at the first draw, so that a first frame without meshes does not wait for their compiling.
+    std::unique_ptr<Programs> _programs;
     GpuName _instanceBuffer;
     const Texture* _white;
     MeshView _view;
