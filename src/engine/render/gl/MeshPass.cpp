@@ -119,9 +119,7 @@ MeshPass::Program::Program(const GlDevice& device, const char* fragmentSource, b
       Cover(glGetUniformLocation(Name.Get(), "cover")) {}
 
 MeshPass::MeshPass(GlDevice& device)
-    : _device(device),
-      _instanceBuffer(device.Create(GpuName::Kind::Buffer)),
-      _white(&device.Prepare(nullptr)) {}
+    : _device(device), _instanceBuffer(device.Create(GpuName::Kind::Buffer)), _white(&device.Prepare(nullptr)) {}
 
 void MeshPass::Begin(const MeshView& view) {
     _view = view;
