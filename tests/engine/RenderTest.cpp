@@ -152,6 +152,22 @@ TEST_F(RenderTest, ParticlesFollowTheirRateAndStayBehindInWorldSpace) {
     EXPECT_EQ(sparks.Count(), 0u);
 }
 
+TEST_F(RenderTest, APictureThatLetsItsPixelsGoReadsThemBackFromTheDeviceAndKeepsThemOnceEdited) {
+    Bitmap pixels(3, 2, {10, 20, 30, 40});
+    pixels.At(2, 1) = {255, 0, 128, 255};
+    const auto texture = std::make_shared<Texture>(pixels, "", FilterMode::Point);
+    texture->KeepsPixels = false;
+    AddCube({0, 0, 0}, {.MainTexture = texture});
+    Shoot();
+    EXPECT_EQ(texture->Size(), Vec2(3, 2));
+    EXPECT_TRUE(texture->Pixels() == pixels);
+
+    texture->EditPixels().At(0, 0) = {1, 2, 3, 4};
+    Shoot();
+    EXPECT_EQ(texture->Pixels().At(0, 0), (Color32{1, 2, 3, 4})) << "an edited picture keeps its pixels";
+    EXPECT_TRUE(texture->KeepsPixels);
+}
+
 TEST_F(RenderTest, PicturesSurviveEncodingAndDamagedOnesAreRefused) {
     Bitmap picture(3, 2, {10, 20, 30, 40});
     picture.At(2, 1) = {255, 0, 128, 255};

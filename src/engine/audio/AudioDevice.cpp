@@ -63,6 +63,9 @@ void IgnoreAlsaMessage(const char*, int, const char*, int, const char*, ...) {}
 
 void AudioDevice::QuietLibraries() {
     setenv("ALSOFT_LOGLEVEL", "0", 0);
+    // Probing for a JACK server loads its client library whether or not a server runs. The trailing comma keeps the
+    // other backends.
+    setenv("ALSOFT_DRIVERS", "-jack,", 0);
     // ALSA is OpenAL's dependency and not ours, so it may not be there at all.
     using AlsaHandler = void (*)(const char*, int, const char*, int, const char*, ...);
     if (void* setHandler = dlsym(RTLD_DEFAULT, "snd_lib_error_set_handler")) {

@@ -147,6 +147,7 @@ private:
         auto texture = std::make_shared<Texture>(Bitmap::Decode(ViewBytes(image.bufferView)), image.name);
         texture->Filter = FilterMode::Point;
         texture->Wrap = WrapMode::Repeat;
+        texture->KeepsPixels = false;
         return texture;
     }
 

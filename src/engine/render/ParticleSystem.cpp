@@ -1,5 +1,8 @@
 #include "engine/render/ParticleSystem.h"
 
+#include <algorithm>
+#include <cmath>
+
 #include <glm/gtc/quaternion.hpp>
 
 #include "engine/core/Random.h"
@@ -21,7 +24,10 @@ Vec3 DrawWithin(Vec3 extents) {
 
 void ParticleSystem::Emit(int count) {
     if (count <= 0) return;
-    _particles.reserve(MaxParticles);
+    // Room for the steady flow and this burst, so that later frames allocate nothing; a torch's flame needs a
+    // dozen, and the limit is for a storm.
+    const auto steady = static_cast<size_t>(std::ceil(Rate * Lifetime.Max)) + 1;
+    _particles.reserve(std::min(MaxParticles, std::max(steady, _particles.size()) + static_cast<size_t>(count)));
     const Mat4 toSimulation = SimulationSpace == Space::World ? Owner().LocalToWorld() : Mat4(1);
     for (int i = 0; i < count && _particles.size() < MaxParticles; ++i) {
         _particles.push_back({.Position = TransformPoint(toSimulation, DrawWithin(SpawnExtents)),

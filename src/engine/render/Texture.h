@@ -8,6 +8,7 @@
 #include "engine/render/Bitmap.h"
 #include "engine/render/gl/GpuName.h"
 
+class GlDevice;
 class Texture;
 using TexturePtr = std::shared_ptr<Texture>;
 
@@ -26,10 +27,11 @@ public:
     /// A smoothed texture from a PNG or a JPEG. Throws when the bytes are damaged.
     static TexturePtr Decode(ByteView bytes);
 
-    int Width() const { return _pixels.Width(); }
-    int Height() const { return _pixels.Height(); }
+    int Width() const { return _released ? _releasedSize.x : _pixels.Width(); }
+    int Height() const { return _released ? _releasedSize.y : _pixels.Height(); }
     Vec2 Size() const { return {Width(), Height()}; }
-    const Bitmap& Pixels() const { return _pixels; }
+    /// Read back from the device when the copy here has been let go.
+    const Bitmap& Pixels() const;
     Bitmap& EditPixels();
     /// The device's name for the texture; zero until it has been drawn.
     unsigned NativeName() const { return _gpu.Get(); }
@@ -37,11 +39,19 @@ public:
     std::string Name;
     FilterMode Filter;
     WrapMode Wrap = WrapMode::Clamp;
+    /// Without it the pixels live on the device alone once they are there. Packaged pictures are seldom read again.
+    bool KeepsPixels = true;
 
 private:
     friend class GlDevice;
 
-    Bitmap _pixels;
+    /// Brings back the pixels that were let go.
+    void Restore() const;
+
+    mutable Bitmap _pixels;
     GpuName _gpu;
+    const GlDevice* _device = nullptr;
+    mutable bool _released = false;
+    glm::ivec2 _releasedSize{};
     bool _edited = false;
 };

@@ -65,13 +65,32 @@ Texture& GlDevice::Prepare(Texture* wanted) {
     Texture& texture = wanted ? *wanted : _white;
     if (texture._gpu.Exists() && !texture._edited) return texture;
 
+    texture.Restore();
     if (!texture._gpu.Exists()) texture._gpu = Create(Kind::Texture);
     glBindTexture(GL_TEXTURE_2D, texture._gpu.Get());
     glTexParameteri(GL_TEXTURE_2D, GL_TEXTURE_MAX_LEVEL, 0);
     glTexImage2D(GL_TEXTURE_2D, 0, GL_RGBA8, texture.Width(), texture.Height(), 0, GL_RGBA, GL_UNSIGNED_BYTE,
                  texture._pixels.Pixels().data());
     texture._edited = false;
+    if (!texture.KeepsPixels) {
+        texture._releasedSize = {texture.Width(), texture.Height()};
+        texture._pixels = Bitmap();
+        texture._released = true;
+        texture._device = this;
+    }
     return texture;
+}
+
+Bitmap GlDevice::ReadBack(const Texture& texture) const {
+    GLint drawingTo = 0;
+    glGetIntegerv(GL_FRAMEBUFFER_BINDING, &drawingTo);
+    const GpuName framebuffer = Create(Kind::Framebuffer);
+    glBindFramebuffer(GL_FRAMEBUFFER, framebuffer.Get());
+    glFramebufferTexture2D(GL_FRAMEBUFFER, GL_COLOR_ATTACHMENT0, GL_TEXTURE_2D, texture.NativeName(), 0);
+    Bitmap pixels(texture.Width(), texture.Height());
+    glReadPixels(0, 0, pixels.Width(), pixels.Height(), GL_RGBA, GL_UNSIGNED_BYTE, pixels.Pixels().data());
+    glBindFramebuffer(GL_FRAMEBUFFER, static_cast<GLuint>(drawingTo));
+    return pixels;
 }
 
 void GlDevice::Bind(const Texture& texture, FilterMode filter, WrapMode wrap) const {

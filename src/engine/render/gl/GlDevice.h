@@ -21,8 +21,9 @@ public:
     GpuName Create(GpuName::Kind kind) const { return {kind, _owner}; }
     GpuName CreateProgram(const char* vertexSource, const char* fragmentSource) const;
 
-    /// Uploads the texture if need be. Null stands for plain white.
+    /// Uploads the texture if need be, and lets its pixels go unless it keeps them. Null stands for plain white.
     Texture& Prepare(Texture* texture);
+    Bitmap ReadBack(const Texture& texture) const;
     void Bind(const Texture& texture, FilterMode filter, WrapMode wrap) const;
 
     void SetTarget(RenderTexture& target);

@@ -2,6 +2,7 @@
 
 #include <algorithm>
 #include <cstddef>
+#include <string>
 #include <tuple>
 
 #include <GLES3/gl3.h>
@@ -9,8 +10,12 @@
 
 namespace {
 
+constexpr const char* kVersion = "#version 300 es\n";
+// A surface without a texture would sample plain white; its variant passes and mixes only what shows.
+constexpr const char* kUntextured = "#define UNTEXTURED\n";
+
 // Light and mist are worked out for each vertex: a software renderer pays for every instruction of every pixel.
-constexpr const char* kVertexShader = R"(#version 300 es
+constexpr const char* kVertexShader = R"(
 layout(location = 0) in vec3 position;
 layout(location = 1) in vec3 normal;
 layout(location = 2) in vec2 uv;
@@ -20,19 +25,30 @@ layout(location = 7) in vec4 shading;
 uniform mat4 toClip;
 uniform vec3 ambient, lightColor, towardLight;
 uniform mat3 mistRamps;
+#ifdef UNTEXTURED
+out vec3 light;
+out vec2 mists;
+#else
 out vec4 texelAndMist;
 out vec4 light;
+#endif
 void main() {
     vec3 place = vec4(position, 1) * rows;
     vec3 facing = vec4(normal, 0) * rows;
     gl_Position = toClip * vec4(place, 1);
     float sun = max(dot(facing, towardLight), 0.0) * inversesqrt(max(dot(facing, facing), 1e-12));
-    light = vec4(colour.rgb * shading.x * mix(vec3(1), ambient + lightColor * sun, shading.y), colour.a);
+    vec3 lit = colour.rgb * shading.x * mix(vec3(1), ambient + lightColor * sun, shading.y);
     vec3 mist = shading.z * (vec3(place.y, gl_Position.y, 1) * mistRamps);
+#ifdef UNTEXTURED
+    light = lit;
+    mists = vec2(mist.x + shading.w, max(mist.y, mist.z));
+#else
+    light = vec4(lit, colour.a);
     texelAndMist = vec4(uv, mist.x + shading.w, max(mist.y, mist.z));
+#endif
 })";
 
-constexpr const char* kOpaqueShader = R"(#version 300 es
+constexpr const char* kOpaqueShader = R"(
 precision highp float;
 uniform sampler2D image;
 uniform vec3 mistColor;
@@ -45,7 +61,16 @@ void main() {
     pixel = vec4(mix(texel.rgb * mix(light.aaa, light.rgb, texel.a), mistColor, mist), 1);
 })";
 
-constexpr const char* kBlendedShader = R"(#version 300 es
+// White lets the light through whole, so the glow has nothing to mix.
+constexpr const char* kUntexturedOpaqueShader = R"(
+precision highp float;
+uniform vec3 mistColor;
+in vec3 light;
+in vec2 mists;
+out vec4 pixel;
+void main() { pixel = vec4(mix(light, mistColor, clamp(max(mists.x, mists.y), 0.0, 1.0)), 1); })";
+
+constexpr const char* kBlendedShader = R"(
 precision highp float;
 uniform sampler2D image;
 uniform vec3 mistColor;
@@ -82,8 +107,9 @@ bool IsLostInMist(const MeshView& view, Vec3 centre, const Mat3& halfEdges) {
 
 }  // namespace
 
-MeshPass::Program::Program(const GlDevice& device, const char* fragmentSource)
-    : Name(device.CreateProgram(kVertexShader, fragmentSource)),
+MeshPass::Program::Program(const GlDevice& device, const char* fragmentSource, bool textured)
+    : Name(device.CreateProgram((std::string(kVersion) + (textured ? "" : kUntextured) + kVertexShader).c_str(),
+                                (std::string(kVersion) + fragmentSource).c_str())),
       ToClip(glGetUniformLocation(Name.Get(), "toClip")),
       Ambient(glGetUniformLocation(Name.Get(), "ambient")),
       LightColor(glGetUniformLocation(Name.Get(), "lightColor")),
@@ -93,10 +119,7 @@ MeshPass::Program::Program(const GlDevice& device, const char* fragmentSource)
       Cover(glGetUniformLocation(Name.Get(), "cover")) {}
 
 MeshPass::MeshPass(GlDevice& device)
-    : _device(device),
-      _opaque(device, kOpaqueShader),
-      _blended(device, kBlendedShader),
-      _instanceBuffer(device.Create(GpuName::Kind::Buffer)) {}
+    : _device(device), _instanceBuffer(device.Create(GpuName::Kind::Buffer)), _white(&device.Prepare(nullptr)) {}
 
 void MeshPass::Begin(const MeshView& view) {
     _view = view;
@@ -151,6 +174,11 @@ bool MeshPass::DrawnBefore(const Item& a, const Item& b) {
 
 void MeshPass::Draw() {
     if (_items.empty()) return;
+    if (!_programs) {
+        _programs = std::make_unique<Programs>(Program(_device, kOpaqueShader, true),
+                                               Program(_device, kUntexturedOpaqueShader, false),
+                                               Program(_device, kBlendedShader, true));
+    }
     std::ranges::sort(_items, DrawnBefore);
     _sorted.clear();
     for (const Item& item : _items) _sorted.push_back(_instances[item.Index]);
@@ -159,22 +187,31 @@ void MeshPass::Draw() {
 
     glEnable(GL_DEPTH_TEST);
     glEnable(GL_CULL_FACE);
+    const Program* current = nullptr;
     for (std::size_t first = 0, end = 0; first < _items.size(); first = end) {
-        const State& state = _items[first].State;
-        while (end < _items.size() && _items[end].State == state) ++end;
-        if (first == 0 || _items[first - 1].State.Blend != state.Blend) UseBlendMode(state.Blend);
+        const Item& item = _items[first];
+        while (end < _items.size() && _items[end].State == item.State) ++end;
+        const Program& program = ProgramFor(item);
+        if (&program != current || _items[first - 1].State.Blend != item.State.Blend) {
+            Use(program, item.State.Blend);
+            current = &program;
+        }
         DrawRun(first, end - first);
     }
     _items.clear();
     _instances.clear();
 }
 
-void MeshPass::UseBlendMode(BlendMode blend) const {
+const MeshPass::Program& MeshPass::ProgramFor(const Item& item) const {
+    if (item.State.Blend != BlendMode::Opaque) return _programs->Blended;
+    return item.Texture == _white ? _programs->UntexturedOpaque : _programs->Opaque;
+}
+
+void MeshPass::Use(const Program& program, BlendMode blend) const {
     const bool opaque = blend == BlendMode::Opaque;
     opaque ? glDisable(GL_BLEND) : glEnable(GL_BLEND);
     glDepthMask(opaque);
 
-    const Program& program = opaque ? _opaque : _blended;
     glUseProgram(program.Name.Get());
     glUniformMatrix4fv(program.ToClip, 1, GL_FALSE, &_view.ToClip[0].x);
     glUniform3fv(program.Ambient, 1, &_view.Ambient.x);

@@ -1,6 +1,7 @@
 #pragma once
 
 #include <cstdint>
+#include <memory>
 #include <vector>
 
 #include "engine/render/Material.h"
@@ -45,21 +46,27 @@ private:
         const ::Texture* Texture;
     };
     struct Program {
-        Program(const GlDevice& device, const char* fragmentSource);
+        Program(const GlDevice& device, const char* fragmentSource, bool textured);
 
         GpuName Name;
         int ToClip, Ambient, LightColor, TowardLight, MistColor, MistRamps, Cover;
     };
 
+    struct Programs {
+        Program Opaque, UntexturedOpaque, Blended;
+    };
+
     static bool DrawnBefore(const Item& a, const Item& b);
     void Upload(const Mesh& mesh) const;
-    void UseBlendMode(BlendMode blend) const;
+    const Program& ProgramFor(const Item& item) const;
+    void Use(const Program& program, BlendMode blend) const;
     void DrawRun(std::size_t first, std::size_t count);
 
     GlDevice& _device;
-    Program _opaque;
-    Program _blended;
+    /// Made at the first draw, so that a first frame without meshes does not wait for their compiling.
+    std::unique_ptr<Programs> _programs;
     GpuName _instanceBuffer;
+    const Texture* _white;
     MeshView _view;
     std::vector<Item> _items;
     std::vector<Instance> _instances;
