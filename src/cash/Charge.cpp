@@ -63,6 +63,17 @@ bool IsInFlight() { return PayCenterHttpManager::IsBusy() || HttpApiManager::IsB
 
 bool IsLaunching(const std::string& api) { return PayCenterHttpManager::IsInFlight(api); }
 
+bool Book(const Launch& launch) {
+    OrderConfirmer* confirmer = OrderConfirmer::Instance();
+    return !confirmer ||
+           confirmer->BookLaunch(launch.chargeData.app_order_id, launch.chargeData.name, launch.Commodity);
+}
+
+void Unanswered(const Launch& launch) {
+    if (const OrderConfirmer* confirmer = OrderConfirmer::Instance())
+        confirmer->Unanswered(launch.chargeData.app_order_id);
+}
+
 void Learn(const Launch& launch, const std::string& orderNumber) {
     if (OrderConfirmer* confirmer = OrderConfirmer::Instance()) {
         confirmer->Learn(launch.chargeData.app_order_id, orderNumber, launch.chargeData.name, launch.Commodity);

@@ -40,8 +40,13 @@ bool IsInFlight();
 /// A launch of this api is in flight, and a second would be dropped.
 bool IsLaunching(const std::string& api);
 
-/// Books the order that a launch's reply names, before anything else is done with it.
+/// Books a purchase before its launch. False when the book can't be written: then the launch must not go out, and
+/// the player is told that the device is out of space.
+[[nodiscard]] bool Book(const Launch& launch);
+/// Adds the number that a launch's reply names to its booking, before anything else is done with the reply.
 void Learn(const Launch& launch, const std::string& orderNumber);
+/// A launch that got no reply at all keeps its booking, without a number, for the operator.
+void Unanswered(const Launch& launch);
 
 /// Asks the payment centre about an order. An answer that has not failed has its data. Silence calls nothing, but the
 /// order is asked about again later.

@@ -2,6 +2,7 @@
 
 #include "cash/DepositInfoUI.h"
 #include "cash/WebViewCanvas.h"
+#include "cash/orders/OrderConfirmer.h"
 #include "cash/paycenter/Requests.h"
 #include "cash/util/DebugLog.h"
 #include "engine/host/Host.h"
@@ -60,6 +61,8 @@ void CreditCardUI::_Awake() {
         _fields.back()->InputClearNotice = false;
     }
     btn_confirm = Bind(Owner(), "No_Main/OnConfirm", [this] { OnConfirm(); }).Owner().Require<ButtonBehaviour>();
+    _confirming = ChildAt(Owner(), "No_Main/Confirming");
+    _noSpace = ChildAt(Owner(), "No_Main/NoSpace");
     Bind(Owner(), "No_Main/_OnClose_", [this] { OnCloseBtn(); });
 
     const Node& cvc = *_fields[if_cardcvc]->gameObject;
@@ -103,11 +106,17 @@ void CreditCardUI::OnDisable() {
 
 void CreditCardUI::OnRefreshUI() {
     EmptyFields();
+    _noSpace->SetActive(false);
     btn_confirm->Owner().SetActive(true);
     btn_confirm->SetInteractable(CheckFields());
 }
 
-void CreditCardUI::OnUpdate() { btn_confirm->SetInteractable(CheckFields()); }
+void CreditCardUI::OnUpdate() {
+    btn_confirm->SetInteractable(CheckFields());
+    const OrderConfirmer* orders = OrderConfirmer::Instance();
+    const bool confirming = orders && orders->IsConfirming(_commodity.productId) && !_noSpace->IsActiveSelf();
+    if (_confirming->IsActiveSelf() != confirming) _confirming->SetActive(confirming);
+}
 
 void CreditCardUI::EmptyFields() {
     for (const auto& field : _fields) field->Clear();
@@ -158,11 +167,16 @@ void CreditCardUI::OnConfirm_PayC() {
 }
 
 void CreditCardUI::LaunchCharge_PayC(const Charge::Launch& launch) {
+    // Nothing is charged then.
+    if (!Charge::Book(launch)) return _noSpace->SetActive(true);
     const auto request = std::make_shared<LaunchCreditCardRequest>(
         [self = Handle(this), launch, visit = Visit()](const std::string& text) {
             self->OnLaunchReply(launch, text, visit);
         });
-    request->OnNoAnswer = Charge::ShowFailed;
+    request->OnNoAnswer = [launch] {
+        Charge::Unanswered(launch);
+        Charge::ShowFailed();
+    };
     request->SetWaitName(kWaitName);
     launch.AddParamsTo(*request);
     AddCardTo(*request);

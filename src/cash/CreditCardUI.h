@@ -60,6 +60,9 @@ private:
     Handle<ButtonBehaviour> btn_confirm;
     Handle<Node> gob_ClickCVC;
     Handle<Node> tf_floatCVC;
+    /// As on the deposit screen.
+    Handle<Node> _confirming;
+    Handle<Node> _noSpace;
 
     NetWork::Commodity _commodity;
     /// The screen to which closing returns, if any.

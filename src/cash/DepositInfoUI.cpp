@@ -33,6 +33,7 @@ void DepositInfoUI::_Awake() {
     const Node& info = ChildAt(Owner(), "No_Main/Info");
     text_amount = ChildAt<Text>(info, "Amount/Value");
     _confirming = ChildAt(info, "Confirming");
+    _noSpace = ChildAt(info, "NoSpace");
     for (const auto& [path, key] : kChannelButtons) {
         Bind(info, path, [this, key = key] { OnCharge(key); }).Owner().Name = key;
     }
@@ -43,12 +44,13 @@ void DepositInfoUI::_Awake() {
 
 void DepositInfoUI::OnEnable() {
     PaymentPanel::OnEnable();
+    _noSpace->SetActive(false);
     UpdateUI();
 }
 
 void DepositInfoUI::OnUpdate() {
     const OrderConfirmer* orders = OrderConfirmer::Instance();
-    const bool confirming = orders && orders->IsConfirming(_commodity.productId);
+    const bool confirming = orders && orders->IsConfirming(_commodity.productId) && !_noSpace->IsActiveSelf();
     if (_confirming->IsActiveSelf() != confirming) _confirming->SetActive(confirming);
 }
 
@@ -83,18 +85,23 @@ void DepositInfoUI::OnCharge(std::string_view channel_key) {
 
 template <class Request, class Reply>
 void DepositInfoUI::LaunchCharge_PayC(const Charge::Launch& launch, const char* logPrefix, Commit commit) {
+    if (!Charge::Book(launch)) return _noSpace->SetActive(true);
     const auto onReply = [self = Handle(this), launch, logPrefix, commit, visit = Visit()](const std::string& text) {
         const auto reply = PayCenterResponse::ToObjectOrFailure<Reply>(text);
+        // Even a refusal may name an order, which is then asked about in the background.
+        if (reply.data) Charge::Learn(launch, reply.data->order_no);
         if (reply.IsFailed()) {
             Charge::ShowFailed();
             return Charge::LogRefused(logPrefix, reply);
         }
-        Charge::Learn(launch, reply.data->order_no);
         Charge::LogAccepted(logPrefix, *reply.data);
         if (self) self->TakeStep_PayC(launch, *reply.data, commit, visit);
     };
     const auto request = std::make_shared<Request>(onReply);
-    request->OnNoAnswer = Charge::ShowFailed;
+    request->OnNoAnswer = [launch] {
+        Charge::Unanswered(launch);
+        Charge::ShowFailed();
+    };
     request->SetWaitName(kWaitName);
     launch.AddParamsTo(*request);
     request->Post();

@@ -31,7 +31,7 @@ private:
 
     void _Awake() override;
     void OnEnable() override;
-    /// Says so while an order for this commodity waits for its final answer.
+    /// Says so while an order for this commodity waits for its final answer, unless it says that none can be made.
     void OnUpdate() override;
     void UpdateUI();
     void OnCloseBtn() { ClosePanel(false); }
@@ -76,5 +76,7 @@ private:
 
     Handle<Text> text_amount;
     Handle<Node> _confirming;
+    /// Says that the device is out of space, until the screen next opens.
+    Handle<Node> _noSpace;
     NetWork::Commodity _commodity;
 };

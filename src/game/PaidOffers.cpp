@@ -4,10 +4,12 @@
 
 #include "cash/orders/OrderConfirmer.h"
 #include "engine/core/Saturate.h"
+#include "engine/scene/Component.h"
 #include "game/GameManager.h"
 #include "game/GameViewScript.h"
 #include "game/run/GamePlayScript.h"
 #include "sdk/AnalyticsManager.h"
+#include "sdk/overlay/MessagePopup.h"
 #include "sdk/overlay/VelmoraCanvas.h"
 #include "sdk/save/VelmoraSaveManager.h"
 #include "sdk/store/InAppManager.h"
@@ -37,6 +39,22 @@ void Credit(const Offer& offer) {
     }
 }
 
+/// Says that progress can't be saved, once the player can read it: outside a run in play, and not over another
+/// message, which would hide it.
+class UnsavedNotice final : public Component {
+public:
+    bool Due = false;
+
+private:
+    void OnUpdate() override {
+        if (!Due || IsRunInPlay()) return;
+        VelmoraCanvas& canvas = VelmoraCanvas::Instance();
+        if (canvas.MessagePopup->Owner().IsActive()) return;
+        Due = false;
+        canvas.ShowMessagePopup("save_failed_message");
+    }
+};
+
 }  // namespace
 
 void CreditCoinPack(const Offer& pack) {
@@ -49,6 +67,11 @@ void CreditCoinPack(const Offer& pack) {
 
 void Install() {
     InAppManager::Instance().CreditUnclaimed = Credit;
+    Handle<UnsavedNotice> notice = GameManager::Instance().Owner().Add<UnsavedNotice>();
+    VelmoraSaveManager::Instance().TellUnsaved = [notice] {
+        if (notice) notice->Due = true;
+        return notice.Get() != nullptr;
+    };
     if (OrderConfirmer* orders = OrderConfirmer::Instance()) orders->mayCredit = [] { return !IsRunInPlay(); };
 }
 

@@ -9,7 +9,7 @@ namespace PaidOffers {
 void CreditCoinPack(const Offer& pack);
 
 /// From now on an order paid with no buyer waiting, as after a relaunch, is credited as its offer says. Credits wait
-/// while a run is in play.
+/// while a run is in play. A save that can't be written is told of once, outside a run, until a write succeeds.
 void Install();
 
 }  // namespace PaidOffers

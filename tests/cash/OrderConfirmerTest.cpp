@@ -1,5 +1,6 @@
 #include <filesystem>
 #include <limits>
+#include <variant>
 
 #include <gmock/gmock.h>
 
@@ -8,6 +9,7 @@
 #include "cash/orders/OrderConfirmer.h"
 #include "cash/paycenter/Responses.h"
 #include "engine/text/Format.h"
+#include "engine/time/DateTime.h"
 #include "framework/files/FileManager.h"
 #include "support/FrameworkTest.h"
 
@@ -29,7 +31,12 @@ protected:
         FunctionDefine::Instance()->chargeSuccessCallBackParams1.Subscribe(
             [this](const NetWork::Commodity& commodity) { Balance += commodity.id; });
         Orders().mayCredit = [this] { return MayCredit; };
-        Orders().SetCreditMark([this] { return ToText(Balance); });
+        // The balance stands in for the save, which is written with each credit.
+        Orders().recordCredit = [this](const std::string& number) { Credited.push_back(number); };
+        FunctionDefine::Instance()->chargeSuccessCallBackParams1.Subscribe([this](const NetWork::Commodity&) {
+            if (Writes) Orders().Saved(Credited);
+        });
+        Orders().Settle(Credited, "");
     }
 
     static OrderConfirmer& Orders() { return *OrderConfirmer::Instance(); }
@@ -51,6 +58,10 @@ protected:
     }
 
     int64_t Balance = 0;
+    /// The orders credited in the balance, as the save records them.
+    std::vector<std::string> Credited;
+    /// The balance's own writes succeed.
+    bool Writes = true;
     bool MayCredit = true;
 };
 
@@ -115,18 +126,52 @@ TEST_F(OrderConfirmerTest, ACreditWaitsUntilItMayBeMadeAndSurvivesARelaunchMeanw
     EXPECT_EQ(StateOf("SB1"), Booked::Credited);
 }
 
-TEST_F(OrderConfirmerTest, ABookFromTheEndsOfTimeIsReadAsLongGivenUpOrStillToCome) {
-    Charge::OrderBook::Document book;
-    for (const auto& [number, created] : {std::pair{"SB1", std::numeric_limits<int64_t>::min()},
-                                          std::pair{"SB2", std::numeric_limits<int64_t>::max()}}) {
-        book.orders.push_back({.app_order_id = "app-" + std::string(number), .order_no = number, .created = created});
+// Asked once more before it is given up; given up only on an answer that is still not final, and never once paid.
+TEST_F(OrderConfirmerTest, AnOrderPast72HoursIsGivenUpOnlyOnAnAnswerThatIsStillNotFinal) {
+    constexpr int64_t kMin = std::numeric_limits<int64_t>::min(), kMax = std::numeric_limits<int64_t>::max();
+    constexpr int64_t kHours72 = OrderConfirmer::kGiveUpSeconds, kHours73 = kHours72 + 3600;
+    struct Case {
+        Booked State;
+        /// How long ago it was booked, or when.
+        std::variant<int64_t, int64_t> Created;
+        std::optional<std::string> Reply;
+        std::optional<Booked> Left;
+    };
+    const std::string paying = About("SB1", 1), failed = R"({"status":0})";
+    const auto ago = [](int64_t seconds) { return std::variant<int64_t, int64_t>(std::in_place_index<0>, seconds); };
+    const auto at = [](int64_t time) { return std::variant<int64_t, int64_t>(std::in_place_index<1>, time); };
+    const Case cases[] = {
+        {Booked::Pending, ago(kHours72), paying, std::nullopt},
+        {Booked::Pending, ago(kHours72 - 1), paying, Booked::Pending},
+        {Booked::Pending, ago(kHours73), std::nullopt, Booked::Pending},
+        {Booked::Pending, ago(kHours73), failed, Booked::Pending},
+        {Booked::Pending, ago(kHours73), About("SB1", 3), Booked::Paid},
+        {Booked::Paid, ago(kHours73), paying, Booked::Paid},
+        {Booked::Crediting, ago(kHours73), paying, Booked::Paid},
+        {Booked::Credited, ago(kHours73), paying, Booked::Credited},
+        // A damaged book may hold any time at all.
+        {Booked::Pending, at(kMin), paying, std::nullopt},
+        {Booked::Pending, at(kMax), paying, Booked::Pending},
+    };
+    MayCredit = false;
+    for (const Case& test : cases) {
+        Relaunch();
+        // The clock of the test moves only when told to.
+        const int64_t now = static_cast<int64_t>((DateTime::UtcNow() - DateTime::UnixEpoch()).TotalSeconds());
+        const int64_t created = test.Created.index() == 0 ? now - std::get<0>(test.Created) : std::get<1>(test.Created);
+        SCOPED_TRACE(
+            Format("{0} since {1}, answered {2}", static_cast<int>(test.State), created, test.Reply.value_or("not")));
+        Charge::OrderBook::Document book{
+            {{.app_order_id = "app-SB1", .order_no = "SB1", .created = created, .state = test.State}}};
+        FileManager::Instance().SaveJSONObject(Charge::OrderBook::kName, book);
+        FileManager::Instance().SaveJSONObject(Charge::OrderBook::kCopyName, book);
+        Install();
+        RunFrames(1);
+        if (test.Reply) Answer("SB1", *test.Reply);
+        EXPECT_EQ(StateOf("SB1"), test.Left);
     }
-    FileManager::Instance().SaveJSONObject(Charge::OrderBook::kName, book);
-    Relaunch();
-    Install();
-    RunFrames(1);
-    EXPECT_EQ(StateOf("SB1"), std::nullopt);
-    EXPECT_EQ(StateOf("SB2"), Booked::Pending);
+    EXPECT_EQ(TakeLogged("had no final answer within 72 hours"), 2);
+    TakeLogged("when the game last stopped");
 }
 
 #ifdef PIMLO_COUNTS_ALLOCATIONS

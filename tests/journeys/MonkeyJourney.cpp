@@ -103,14 +103,13 @@ protected:
         return Errors;
     }
 
-    /// The paid orders about which a query has been answered unharmed.
+    /// The paid orders about which a query has been answered unharmed. The sandbox says which query a fault met: the
+    /// next one to arrive, which may be a background query that was already on its way.
     int OrdersConfirmed() const {
         std::set<std::string> confirmed;
-        const auto queries = Queries();
-        for (size_t i = 0; i < queries.size(); ++i) {
-            const auto order = Site.Orders.Find(queries[i].Field("order_no"));
-            if (order && order->Status == Sandbox::OrderStatus::Paid && !_spoiltQueries.contains(i))
-                confirmed.insert(order->Number);
+        for (const Sandbox::Request& query : Queries()) {
+            const auto order = Site.Orders.Find(query.Field("order_no"));
+            if (order && order->Status == Sandbox::OrderStatus::Paid && !query.Faulted) confirmed.insert(order->Number);
         }
         return static_cast<int>(confirmed.size());
     }
@@ -156,16 +155,13 @@ private:
                                .Refuse = _chance.Value() < 0.1f});
 
         const Fault faults[] = {Fault::CutOff(), Fault::Answer(500, "Oops"), Fault::Answer(200, "{\"data\":[")};
-        const size_t nextQuery = Queries().size();
-        if (_chance.Value() < 0.01f && _spoiltQueries.insert(nextQuery).second)
-            Site.Http.Script(PayCenter::kQueryPath, _chance.Pick(faults));
+        if (_chance.Value() < 0.01f) Site.Http.Script(PayCenter::kQueryPath, _chance.Pick(faults));
         if (_chance.Value() < 0.001f) Site.Http.Script(PayCenter::kPaypalPath, _chance.Pick(faults));
     }
 
     void Pass(int frames) { Game().Wait(frames * Options.FrameSeconds); }
 
     Random _chance{Soak::Seed() + GetParam()};
-    std::set<size_t> _spoiltQueries;
     std::optional<int64_t> _balance;
     std::set<std::string> _credited;
 };

@@ -61,7 +61,7 @@ TEST_F(SaveTest, TheFirstUseWritesANewSaveInItsStableForm) {
               R"("missionId":null,"missionContext":"","missionObjective":null,"missionCounter":null,)"
               R"("missionStart":"0001-01-01T00:00:00"},"achievements":{"completedAchievements":[],)"
               R"("startTime":"0001-01-01T00:00:00","achievementCounters":[]},"lastRatedVersion":null,"notifId":null,)"
-              R"("enabledNotifications":true,"languageCode":"en","timeZone":1.0})");
+              R"("enabledNotifications":true,"languageCode":"en","timeZone":1.0,"creditedOrders":[]})");
 }
 
 TEST_F(SaveTest, AnUnreadableSaveFallsBackToTheOneBeforeAndIsReplacedByIt) {

@@ -2,6 +2,7 @@
 
 #include <cerrno>
 #include <cstdarg>
+#include <set>
 
 #include <fcntl.h>
 #include <unistd.h>
@@ -9,6 +10,8 @@
 namespace {
 
 thread_local FailingDisk* current = nullptr;
+/// So that the fsync of a folder, which makes a rename last, is told from that of a file's own bytes.
+thread_local std::set<int> folders;
 
 }  // namespace
 
@@ -37,7 +40,10 @@ int __wrap_open(const char* path, int flags, ...) {
     va_start(rest, flags);
     const mode_t mode = flags & O_CREAT ? va_arg(rest, mode_t) : 0;
     va_end(rest);
-    return FailingDisk::Fails(flags & O_DIRECTORY ? "open folder" : "open") ? -1 : __real_open(path, flags, mode);
+    if (FailingDisk::Fails(flags & O_DIRECTORY ? "open folder" : "open")) return -1;
+    const int file = __real_open(path, flags, mode);
+    if (file >= 0 && flags & O_DIRECTORY) folders.insert(file);
+    return file;
 }
 
 ssize_t __wrap_write(int file, const void* bytes, size_t count) {
@@ -45,11 +51,14 @@ ssize_t __wrap_write(int file, const void* bytes, size_t count) {
     return FailingDisk::Fails("write") ? -1 : __real_write(file, bytes, current && count > 1 ? count - 1 : count);
 }
 
-int __wrap_fsync(int file) { return FailingDisk::Fails("fsync") ? -1 : __real_fsync(file); }
+int __wrap_fsync(int file) {
+    return FailingDisk::Fails(folders.contains(file) ? "fsync folder" : "fsync") ? -1 : __real_fsync(file);
+}
 
 int __wrap_close(int file) {
+    const bool folder = folders.erase(file) > 0;
     const int result = __real_close(file);
-    return FailingDisk::Fails("close") ? -1 : result;
+    return FailingDisk::Fails(folder ? "close folder" : "close") ? -1 : result;
 }
 
 int __wrap_rename(const char* from, const char* to) {

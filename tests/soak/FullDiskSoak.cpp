@@ -11,7 +11,12 @@ protected:
         Options.Prepare = [this] { _disk.emplace(FailingDisk::kEveryCall, ENOSPC); };
         Launch();
         AwaitScreen("HomeScreen");
+        // Once: the save points that follow say nothing more.
+        ASSERT_TRUE(WaitUntil([](const DriverState& state) { return state.ShowsText(kUnsaved); }));
+        Click("OK");
     }
+
+    static constexpr const char* kUnsaved = "Your progress can't be saved until some space is freed on this device.";
 
 private:
     std::optional<FailingDisk> _disk;

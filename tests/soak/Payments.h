@@ -21,7 +21,7 @@ inline OrderConfirmer& InstallPayments() {
     });
     OrderConfirmer& orders = *OrderConfirmer::Instance();
     orders.mayCredit = [] { return true; };
-    orders.SetCreditMark(&InAppManager::CreditMark);
+    InAppManager::KeepCreditsInSave(orders);
     return orders;
 }
 

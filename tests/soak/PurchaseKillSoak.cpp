@@ -145,17 +145,21 @@ protected:
         }
     }
 
-    /// Lets every booked order be asked about and credited, and writes what came of it to `file`.
+    /// Lets every booked order be asked about and credited, and writes what came of it to `file`. A purchase booked
+    /// before a launch that never named its order can't be asked about, and is no order of the book's.
     void Report(const std::string& file) {
         const auto& book = OrderConfirmer::Instance()->Book();
         const auto unsettled = [&] {
-            return std::ranges::count_if(book.Entries(),
-                                         [](const auto& entry) { return entry.state != Charge::Booked::Credited; });
+            return std::ranges::count_if(book.Entries(), [](const auto& entry) {
+                return !entry.order_no.empty() && entry.state != Charge::Booked::Credited;
+            });
         };
         (void)WaitUntil([&](const DriverState&) { return unsettled() == 0; }, 120);
         std::ofstream report(file);
         report << VelmoraSaveManager::Instance().GameSaveContainer().CurrencyAmount.Value() << " " << unsettled();
-        for (const auto& entry : book.Entries()) report << " " << entry.order_no;
+        for (const auto& entry : book.Entries()) {
+            if (!entry.order_no.empty()) report << " " << entry.order_no;
+        }
     }
 
     /// Launches, lets every booked order be asked about and credited, and says what came of it.

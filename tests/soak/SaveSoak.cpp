@@ -18,9 +18,9 @@ namespace {
 
 class SaveSoak : public SdkTest {
 protected:
-    static void SaveCoins(int64_t coins) {
+    static bool SaveCoins(int64_t coins) {
         Save().CurrencyAmount = coins;
-        Saves().SaveToDisk();
+        return Saves().SaveToDisk();
     }
 
     /// -1 when the file can't be read.
@@ -76,19 +76,23 @@ TEST_F(SaveSoak, EachFileOperationOfASaveCanFailWithoutLoss) {
             SaveCoins(1);
             SaveCoins(2);
             const FailingDisk disk(call, error);
-            SaveCoins(3);
+            const bool saved = SaveCoins(3);
             if (disk.FailedCall().empty()) break;
             SCOPED_TRACE(Format("call {0} ({1}), error {2}", call, disk.FailedCall(), error));
             failedCalls.insert(disk.FailedCall());
 
             const bool saveFailed = TakeLogged("Cannot write") > 0;
             const bool backupFailed = TakeLogged("Exception raised on GameSave Copy") > 0;
-            EXPECT_EQ(CoinsIn("GameSave.json"), saveFailed ? 2 : 3);
-            EXPECT_EQ(CoinsIn("GameSave_old.json"), backupFailed ? 1 : 2);
+            // The folder is flushed after the rename: the new file may be there, but the write is not done.
+            const bool renamed = disk.FailedCall().ends_with("folder");
+            EXPECT_EQ(saved, !saveFailed);
+            EXPECT_EQ(CoinsIn("GameSave.json"), saveFailed && !renamed ? 2 : 3);
+            EXPECT_EQ(CoinsIn("GameSave_old.json"), backupFailed && !renamed ? 1 : 2);
             EXPECT_EQ(std::distance(std::filesystem::directory_iterator(Data.Path()), {}), 2);
         }
     }
-    EXPECT_EQ(failedCalls, (std::set<std::string>{"open", "write", "fsync", "close", "rename", "open folder"}));
+    EXPECT_EQ(failedCalls, (std::set<std::string>{"open", "write", "fsync", "close", "rename", "open folder",
+                                                  "fsync folder", "close folder"}));
 }
 
 }  // namespace

@@ -14,6 +14,8 @@ struct Request {
     std::map<std::string, std::string> Fields;
     std::map<std::string, std::string> Files;
     std::string Body;
+    /// A fault that a test scripted was served in place of the service's answer.
+    bool Faulted = false;
 
     /// Empty when the request has no such field.
     std::string Field(const std::string& key) const {

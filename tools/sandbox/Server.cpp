@@ -120,9 +120,9 @@ std::vector<Request> Server::Requests(const std::string& path) const {
 
 void Server::Serve(const Request& request, httplib::Response& response) {
     std::unique_lock lock(_mutex);
-    _requests.push_back(request);
-
     const auto fault = TakeFault(request.Path);
+    _requests.push_back(request);
+    _requests.back().Faulted = fault.has_value();
     if (!fault) return SendWhole(Handle(request), response);
 
     switch (fault->Type) {

@@ -1,58 +1,124 @@
 #include "cash/orders/OrderBook.h"
 
 #include <algorithm>
+#include <filesystem>
 
+#include "engine/text/Format.h"
 #include "framework/files/Disk.h"
 #include "framework/files/FileManager.h"
 
 namespace Charge {
 namespace {
 
-std::string TwinPath(std::string_view name) {
-    return FileManager::PersistentDataPath() + "/" + std::string(name.substr(0, name.rfind('.'))) + ".wtf";
-}
+constexpr std::string_view kTwin = ".wtf";
+
+std::string Stem(std::string_view name) { return std::string(name.substr(0, name.rfind('.'))); }
+
+std::string TwinPath(std::string_view name) { return FileManager::PersistentDataPath() + "/" + Stem(name) + ".wtf"; }
 
 /// A file that can't be read may still be sound under another key: it is kept for whoever settles its orders.
-void SetAside(const char* name) {
-    if (const auto kept = Disk::SetAside(TwinPath(name))) {
-        Debug::LogWarning("An order book that cannot be read was kept as " + *kept);
-    }
+/// Says whether there was one.
+bool SetAside(const char* name) {
+    const auto kept = Disk::SetAside(TwinPath(name));
+    if (kept) Debug::LogWarning("An order book that cannot be read was kept as " + *kept);
+    return kept.has_value();
 }
 
-template <class Document>
-std::shared_ptr<Document> Read(const char* name) {
-    return FileManager::Instance().GetJSONObject<Document>(name, false, true);
+std::shared_ptr<OrderBook::Document> Read(const std::string& name) {
+    return FileManager::Instance().GetJSONObject<OrderBook::Document>(name, false, true);
+}
+
+/// Sets the file aside when it is there and can't be read.
+std::shared_ptr<OrderBook::Document> ReadOrSetAside(const char* name, bool& setAside) {
+    auto document = Read(name);
+    if (!document && Disk::Exists(TwinPath(name))) setAside = SetAside(name) || setAside;
+    return document;
+}
+
+/// The names under which the file manager reads the books set aside so far, "Orders.unreadable2.json" for one.
+std::vector<std::string> SetAsideNames() {
+    std::vector<std::string> names;
+    std::error_code ignored;
+    for (const auto& file : std::filesystem::directory_iterator(FileManager::PersistentDataPath(), ignored)) {
+        const std::string name = file.path().filename().string();
+        for (const char* book : {OrderBook::kName, OrderBook::kCopyName}) {
+            if (name.starts_with(Stem(book) + ".unreadable") && name.ends_with(kTwin))
+                names.push_back(name.substr(0, name.size() - kTwin.size()) + ".json");
+        }
+    }
+    return names;
+}
+
+bool IsSame(const BookEntry& one, const BookEntry& other) {
+    return one.order_no.empty() ? other.order_no.empty() && one.app_order_id == other.app_order_id
+                                : one.order_no == other.order_no;
 }
 
 }  // namespace
 
 OrderBook OrderBook::Load() {
     OrderBook book;
-    auto document = Read<Document>(kName);
-    if (!document && Disk::Exists(TwinPath(kName))) SetAside(kName);
-    if (!document) {
-        document = Read<Document>(kCopyName);
-        if (!document && Disk::Exists(TwinPath(kCopyName))) SetAside(kCopyName);
+    bool setAside = false;
+    const auto main = ReadOrSetAside(kName, setAside);
+    const auto copy = ReadOrSetAside(kCopyName, setAside);
+    // A write of either may have failed, or a kill come between the two: the newer wins, and the book a tie.
+    const auto newest = !main ? copy : !copy ? main : copy->sequence > main->sequence ? copy : main;
+    if (newest) {
+        book._entries = newest->orders;
+        book._sequence = newest->sequence;
+    } else if (setAside) {
+        book.TakeBackSetAside();
     }
-    if (document) book._entries = std::move(document->orders);
     return book;
 }
 
+void OrderBook::TakeBackSetAside() {
+    std::vector<std::shared_ptr<Document>> documents;
+    for (const std::string& name : SetAsideNames()) {
+        if (auto document = Read(name)) documents.push_back(std::move(document));
+    }
+    // The newest first, so that each order comes back as far as it had come.
+    std::ranges::stable_sort(documents, std::ranges::greater(), &Document::sequence);
+    const size_t before = _entries.size();
+    for (const auto& document : documents) {
+        _sequence = std::max(_sequence, document->sequence);
+        for (const BookEntry& entry : document->orders) {
+            if (std::ranges::none_of(_entries, [&](const BookEntry& known) { return IsSame(known, entry); }))
+                _entries.push_back(entry);
+        }
+    }
+    if (_entries.size() > before) {
+        Debug::LogWarning(
+            Format("{0} orders were taken back from the order books set aside before", _entries.size() - before));
+    }
+}
+
 BookEntry* OrderBook::Find(std::string_view orderNumber) {
+    if (orderNumber.empty()) return nullptr;
     const auto found = std::ranges::find(_entries, orderNumber, &BookEntry::order_no);
     return found == _entries.end() ? nullptr : &*found;
 }
 
+BookEntry* OrderBook::FindBooking(std::string_view appOrderId) {
+    const auto found = std::ranges::find_if(_entries, [&](const BookEntry& entry) {
+        return entry.order_no.empty() && !appOrderId.empty() && entry.app_order_id == appOrderId;
+    });
+    return found == _entries.end() ? nullptr : &*found;
+}
+
 BookEntry& OrderBook::Add(BookEntry entry) {
-    if (BookEntry* known = Find(entry.order_no)) return *known;
+    const auto known = std::ranges::find_if(_entries, [&](const BookEntry& it) { return IsSame(it, entry); });
+    if (known != _entries.end()) return *known;
     return _entries.emplace_back(std::move(entry));
 }
 
-void OrderBook::Save() const {
-    const Document document{_entries};
+bool OrderBook::Save() {
+    const Document document{_entries, ++_sequence};
+    bool saved = true;
     for (const char* name : {kName, kCopyName}) {
-        Debug::Guard([&] { FileManager::Instance().SaveJSONObject(name, document); });
+        saved = Debug::Guard([&] { FileManager::Instance().SaveJSONObject(name, document); }) && saved;
     }
+    return saved;
 }
 
 }  // namespace Charge

@@ -6,46 +6,54 @@ namespace Charge {
 
 /// How far an order of the book has come.
 enum class Booked {
-    /// Asked about until a final answer.
+    /// Asked about until a final answer; or, without a number, a launch whose reply has not named one.
     Pending,
     /// Paid, and waiting for a moment when it may be credited.
     Paid,
-    /// Being credited: the save either has the credit or is still as `creditFrom` describes it.
+    /// Being credited: the save holds the credit once a write that carries it succeeds.
     Crediting,
     /// Credited, and kept for good so that no later answer credits it again.
     Credited,
 };
 constexpr auto EnumNames(Booked) { return std::array{"Pending", "Paid", "Crediting", "Credited"}; }
 
-/// One order of the payment centre, from the moment that its number is known. No card data.
+/// One purchase, booked before its launch by its app order id. No card data.
 struct BookEntry {
     std::string app_order_id;
+    /// Empty until the launch's reply names it. The payment centre is asked by it alone.
     std::string order_no;
     std::string channel;
     int user_id = 0;
-    /// What it buys: the offer, its amount and its dollar value.
+    /// What it buys: the offer, its amount and its dollar value, as they were when it was bought.
     NetWork::Commodity commodity;
-    /// Seconds since 1970, when the number was learned.
+    /// Seconds since 1970, when it was booked.
     int64_t created = 0;
     Booked state = Booked::Pending;
-    /// What the save looked like just before the credit was written.
+    /// Of books written before `inSave`: what the save looked like just before the credit was written.
     std::string creditFrom;
+    /// The credit is recorded in the save by the order's number, so the save as written tells whether it holds it.
+    bool inSave = false;
 
-    JSON_FIELDS(app_order_id, order_no, channel, user_id, commodity, created, state, creditFrom)
+    JSON_FIELDS(app_order_id, order_no, channel, user_id, commodity, created, state, creditFrom, inSave)
 };
 
-/// The orders that the game has learned the number of, stored encrypted in a document of its own with a copy beside
-/// it. A book that can't be read is set aside, never wiped.
+/// The purchases of the game, stored encrypted in a document of its own with a copy beside it, both numbered by
+/// their writes. A book that can't be read is set aside, never wiped.
 class OrderBook {
 public:
     static constexpr const char* kName = "Orders.json";
     static constexpr const char* kCopyName = "Orders_copy.json";
 
-    /// Reads the book, or its copy when the book can't be read.
+    /// Reads the newer of the book and its copy that can be read. When neither can, takes back the orders of the books
+    /// set aside before that still read.
     static OrderBook Load();
 
     const std::vector<BookEntry>& Entries() const { return _entries; }
+    std::vector<BookEntry>& Entries() { return _entries; }
+    /// Nothing for an empty number.
     BookEntry* Find(std::string_view orderNumber);
+    /// A purchase whose launch has not been answered with a number yet.
+    BookEntry* FindBooking(std::string_view appOrderId);
     /// An order that is already in the book keeps what it has.
     BookEntry& Add(BookEntry entry);
     /// Drops what `drop` holds for.
@@ -53,18 +61,24 @@ public:
     bool DropIf(Predicate drop) {
         return std::erase_if(_entries, drop) > 0;
     }
-    /// Writes the book and then its copy, each atomically. A failure is logged, and the memory keeps the truth.
-    void Save() const;
+    /// Writes the book and then its copy, each atomically and both under the next number. Says whether both reached
+    /// the disk; a failure is logged, and the memory keeps the truth.
+    bool Save();
 
     /// What is stored.
     struct Document {
         std::vector<BookEntry> orders;
+        /// One more with each write; none in the books of older versions.
+        int64_t sequence = 0;
 
-        JSON_FIELDS(orders)
+        JSON_FIELDS(orders, sequence)
     };
 
 private:
+    void TakeBackSetAside();
+
     std::vector<BookEntry> _entries;
+    int64_t _sequence = 0;
 };
 
 }  // namespace Charge

@@ -6,31 +6,44 @@
 #include "cash/InstanceComponentBase.h"
 #include "cash/orders/OrderBook.h"
 
-/// Sees every order whose number the game has learned through to a final answer, across failures and launches, and
-/// credits each paid one exactly once.
+/// Books every purchase before its launch, sees every order whose number the game has learned through to a final
+/// answer, across failures and launches, and credits each paid one exactly once.
 ///
-/// Exactly once: before a credit, the entry is stored as crediting, with a mark of the save as it stands; the credit
-/// writes the save; then the entry is stored as credited. A launch that finds an entry still crediting compares the
-/// save with the mark: unchanged, the credit never reached the disk and is made again; changed, it did.
+/// Exactly once: the number of an order being credited goes into the save with its credit, so that any write that
+/// carries the credit also says so. The order is credited for good once such a write has reached the disk. A launch
+/// compares the book with the save as it was read: an order that the book has credited, or was crediting, but whose
+/// number the save lacks, as after a kill or a fall back on the save's backup, is credited again.
 class OrderConfirmer final : public InstanceComponentBase<OrderConfirmer> {
 public:
     /// What an answer comes to.
     enum class Outcome { Paid, Pending, Ended, Unknown };
 
-    /// An order without a final answer for so long is dropped, and logged for the operator to settle.
+    /// An order still without a final answer after so long is asked once more, and given up on an answer that is
+    /// still not final, with a line for the operator to settle it. Silence gives up nothing.
     static constexpr int64_t kGiveUpSeconds = 72 * 3600;
     /// The pauses between background rounds; the last repeats.
     static constexpr std::array<float, 5> kRoundSeconds = {10, 30, 120, 600, 1800};
 
     /// Until it is set, nothing is credited. It says whether a credit may be made and shown now.
     std::function<bool()> mayCredit;
+    /// Puts the number of an order into the save in memory, just before its credit is made there.
+    std::function<void(const std::string&)> recordCredit;
 
-    /// A mark of the save that any credit changes. Setting it settles the credit that a launch died in.
-    void SetCreditMark(std::function<std::string()> mark);
+    /// The numbers that the save holds as it was read. Settles the credits that a launch died in or that a damaged
+    /// save lost; nothing is credited before. `legacyMark` is what older books' crediting entries compare with.
+    void Settle(const std::vector<std::string>& creditedInSave, const std::string& legacyMark);
+    /// A write of the save reached the disk with these numbers: their orders are credited for good.
+    void Saved(const std::vector<std::string>& creditedInSave);
 
-    /// Books an order at once. From now on it is asked about until it has a final answer.
+    /// Books a purchase before its launch. False when the book can't be written: then nothing may be launched.
+    [[nodiscard]] bool BookLaunch(const std::string& appOrderId, const std::string& channel,
+                                  const NetWork::Commodity& commodity);
+    /// Gives a booked purchase the number that its launch's reply names, or books the order anew. From now on it is
+    /// asked about until it has a final answer.
     void Learn(const std::string& appOrderId, const std::string& orderNumber, const std::string& channel,
                const NetWork::Commodity& commodity);
+    /// A launch that was never answered: its booking stays, for the operator to settle by app order id and user id.
+    void Unanswered(const std::string& appOrderId) const;
     /// Credits a paid order that is in the book, unless that has been done; drops one that ended unpaid.
     Outcome Judge(const std::string& orderNumber, const NetWorkPayC::QueryOrderResponse& answer);
     /// Credits a booked order that is known to be paid, once, as soon as that may be done.
@@ -43,6 +56,8 @@ public:
     const Charge::OrderBook& Book() const { return _book; }
     /// An order for this product is paid or pending, and not yet credited.
     bool IsConfirming(const std::string& productId) const;
+    /// The app order ids of the launches that never got a number, newest first.
+    std::vector<std::string> Unnumbered() const;
 
 private:
     void _Awake() override;
@@ -51,16 +66,20 @@ private:
         if (!paused) AskNow();
     }
 
-    bool MayCreditNow() const { return _creditMark && mayCredit && mayCredit(); }
+    bool MayCreditNow() const { return _settled && recordCredit && mayCredit && mayCredit(); }
+    /// Remembers a failure, so that the book is written again at the next chance.
+    bool SaveBook();
     void CreditWaiting();
     void Round();
     void AskNext();
-    bool DropExpired();
+    /// After an answer that is not final.
+    void GiveUpIfExpired(const std::string& orderNumber);
     bool HasPending() const;
     void Schedule(double seconds);
 
     Charge::OrderBook _book;
-    std::function<std::string()> _creditMark;
+    bool _settled = false;
+    bool _bookUnsaved = false;
     /// The background round's orders, asked about one at a time.
     std::vector<Charge::Order> _toAsk;
     bool _asking = false;

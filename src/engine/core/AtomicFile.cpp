@@ -8,12 +8,18 @@
 
 namespace {
 
-/// Makes a rename last through a power cut. Some file systems can't, and the file is whole either way.
-void TryToFlushFolderOf(const std::string& path) {
-    const int folder = open(std::filesystem::absolute(path).parent_path().c_str(), O_RDONLY | O_DIRECTORY | O_CLOEXEC);
-    if (folder < 0) return;
-    fsync(folder);
-    close(folder);
+/// Makes a rename last through a power cut. A file system that can't says EINVAL, and then the file is as safe as it
+/// can be; any other failure may lose the rename, so the write is not done.
+void FlushFolderOf(const std::string& path) {
+    const std::string folderPath = std::filesystem::absolute(path).parent_path();
+    const int folder = open(folderPath.c_str(), O_RDONLY | O_DIRECTORY | O_CLOEXEC);
+    if (folder < 0) throw std::system_error(errno, std::generic_category(), "Cannot write " + path);
+    const bool flushed = fsync(folder) == 0 || errno == EINVAL;
+    const int error = errno;
+    const bool closed = close(folder) == 0;
+    if (!flushed || !closed) {
+        throw std::system_error(flushed ? errno : error, std::generic_category(), "Cannot write " + path);
+    }
 }
 
 }  // namespace
@@ -44,7 +50,7 @@ void AtomicFile::Commit() {
     Check(close(std::exchange(_descriptor, -1)) == 0, _temporaryPath);
     Check(rename(_temporaryPath.c_str(), _path.c_str()) == 0, _path);
     _committed = true;
-    TryToFlushFolderOf(_path);
+    FlushFolderOf(_path);
 }
 
 void AtomicFile::Check(bool succeeded, const std::string& failedPath) {

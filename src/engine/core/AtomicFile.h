@@ -12,6 +12,8 @@ public:
     ~AtomicFile();
 
     void Write(ByteView bytes);
+    /// Done only once the folder has the new name on disk too. A failure of that comes after the replacement, so the
+    /// new file may be in place all the same: a caller must not take it for either.
     void Commit();
 
 private:

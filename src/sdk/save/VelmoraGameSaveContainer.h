@@ -23,6 +23,9 @@ struct VelmoraGameSaveContainer {
     std::optional<std::string> LanguageCode;
     /// Hours ahead of UTC.
     float TimeZone = 0;
+    /// The numbers of the paid orders whose credit this save holds, so that a save tells by itself which of the order
+    /// book's credits reached it. Added last, so that older versions read past it.
+    std::vector<std::string> CreditedOrders;
 
     /// False when playing on from it would wipe the progress, the coins or the best score.
     bool IsWhole() const { return GameSave && !CurrencyAmount.IsNull() && !HighScore.IsNull(); }
@@ -41,5 +44,6 @@ struct VelmoraGameSaveContainer {
         field("enabledNotifications", self.EnabledNotifications);
         field("languageCode", self.LanguageCode);
         field("timeZone", self.TimeZone);
+        field("creditedOrders", self.CreditedOrders);
     }
 };

@@ -44,7 +44,13 @@ VelmoraSaveManager::Figures FiguresOf(const SaveFile& file) {
             if (!member || !member->IsInteger() || member->AsInteger() < 0) return std::nullopt;
             return member->AsInteger();
         };
-        return {.Coins = figure("currencyAmount"), .HighScore = figure("highScore")};
+        std::vector<std::string> credited;
+        if (const std::optional<JsonReader> orders = root.Find("creditedOrders"); orders && orders->IsArray()) {
+            orders->ForEachElement([&](JsonReader order) {
+                if (order.IsString()) credited.push_back(order.AsString());
+            });
+        }
+        return {.Coins = figure("currencyAmount"), .HighScore = figure("highScore"), .CreditedOrders = credited};
     } catch (const std::exception&) {
         return {};
     }
@@ -91,9 +97,9 @@ void VelmoraSaveManager::Load() {
     Reset(Salvage());
 }
 
-void VelmoraSaveManager::SaveToDisk() {
-    if (!_gameSaveContainer) return;
-    Debug::Guard([this] {
+bool VelmoraSaveManager::SaveToDisk() {
+    if (!_gameSaveContainer) return false;
+    const bool saved = Debug::Guard([this] {
         if (_files == Files::Sound) BackUp();
         // A main file that is still there is the one that could not be read.
         if (_files != Files::Sound) SetAside(kSave);
@@ -101,6 +107,13 @@ void VelmoraSaveManager::SaveToDisk() {
         FileManager::Instance().SaveJSONObject(kSave.Name, *_gameSaveContainer);
         _files = Files::Sound;
     });
+    if (!saved) {
+        if (!_toldUnsaved && TellUnsaved) _toldUnsaved = TellUnsaved();
+        return false;
+    }
+    _toldUnsaved = false;
+    if (Written) Written(*_gameSaveContainer);
+    return true;
 }
 
 void VelmoraSaveManager::BackUp() const {
@@ -111,7 +124,9 @@ void VelmoraSaveManager::BackUp() const {
     }
 }
 
-void VelmoraSaveManager::ResetSave() { Reset({}); }
+void VelmoraSaveManager::ResetSave() {
+    Reset({.CreditedOrders = _gameSaveContainer ? _gameSaveContainer->CreditedOrders : std::vector<std::string>()});
+}
 
 void VelmoraSaveManager::Reset(const Figures& kept) {
     // Reset in place, since callers hold references to the container.
@@ -120,7 +135,8 @@ void VelmoraSaveManager::Reset(const Figures& kept) {
     *_gameSaveContainer = {.Stamp = stamp == -1 ? 0 : stamp,
                            .HighScore = kept.HighScore.value_or(0),
                            .CurrencyAmount = kept.Coins.value_or(kStartingCoins),
-                           .GameSave = std::make_shared<GameProgressData>()};
+                           .GameSave = std::make_shared<GameProgressData>(),
+                           .CreditedOrders = kept.CreditedOrders};
     NoteLocale();
     SaveToDisk();
 }

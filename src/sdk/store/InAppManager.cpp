@@ -23,6 +23,20 @@ NetWork::Commodity CommodityFor(const Offer& offer) {
     };
 }
 
+/// What the crediting entries of older books compare with.
+std::string LegacyCreditMark(const VelmoraGameSaveContainer& save) {
+    return Format("{0} {1} {2} {3}", save.CurrencyAmount.Value(), save.PlayerValue,
+                  save.GameSave->OwnedCharacters.size(), save.GameSave->DisabledAds);
+}
+
+std::shared_ptr<Offer> AsBought(const std::shared_ptr<Offer>& offer, const NetWork::Commodity& commodity) {
+    if (!offer) return nullptr;
+    auto bought = std::make_shared<Offer>(*offer);
+    bought->Amount = commodity.id;
+    bought->DollarValue = static_cast<float>(commodity.amount);
+    return bought;
+}
+
 }  // namespace
 
 void InAppManager::OnStart() {
@@ -30,20 +44,26 @@ void InAppManager::OnStart() {
     if (!payments) return;
     payments->chargeSuccessCallBackParams1.Subscribe(*this, std::bind_front(&InAppManager::OnChargeSuccess, this));
     payments->chargeFailCallBackParams1.Subscribe(*this, std::bind_front(&InAppManager::OnChargeFailed, this));
-    if (OrderConfirmer* orders = OrderConfirmer::Instance()) orders->SetCreditMark(&InAppManager::CreditMark);
+    if (OrderConfirmer* orders = OrderConfirmer::Instance()) KeepCreditsInSave(*orders);
 }
 
-std::string InAppManager::CreditMark() {
-    // The mark must be what the disk holds, and coins picked up in a paused run are not saved yet.
-    VelmoraSaveManager::Instance().SaveToDisk();
-    const VelmoraGameSaveContainer& save = VelmoraSaveManager::Instance().GameSaveContainer();
-    return Format("{0} {1} {2} {3}", save.CurrencyAmount.Value(), save.PlayerValue,
-                  save.GameSave->OwnedCharacters.size(), save.GameSave->DisabledAds);
+void InAppManager::KeepCreditsInSave(OrderConfirmer& orders) {
+    VelmoraSaveManager& saves = VelmoraSaveManager::Instance();
+    orders.recordCredit = [](const std::string& number) {
+        std::vector<std::string>& credited = VelmoraSaveManager::Instance().GameSaveContainer().CreditedOrders;
+        if (std::ranges::find(credited, number) == credited.end()) credited.push_back(number);
+    };
+    saves.Written = [confirmer = Handle(&orders)](const VelmoraGameSaveContainer& save) {
+        if (confirmer) confirmer->Saved(save.CreditedOrders);
+    };
+    const VelmoraGameSaveContainer& save = saves.GameSaveContainer();
+    orders.Settle(save.CreditedOrders, LegacyCreditMark(save));
 }
 
 // The screen that asked for a purchase waits for its end, and closing the panels raises no event.
 void InAppManager::OnUpdate() {
-    if (_offerOnScreen && !PaymentPanel::AnyOpen()) CompleteCharge(*std::exchange(_offerOnScreen, std::nullopt), false);
+    if (_offerOnScreen && !PaymentPanel::AnyOpen())
+        CompleteCharge({.productId = *std::exchange(_offerOnScreen, std::nullopt)}, false);
 }
 
 void InAppManager::PurchaseInApp(std::shared_ptr<Offer> offer, OfferCompleteDelegate callback) {
@@ -67,22 +87,24 @@ void InAppManager::PurchaseInApp(std::shared_ptr<Offer> offer, OfferCompleteDele
 
 void InAppManager::OnChargeSuccess(const NetWork::Commodity& commodity) {
     if (_offerOnScreen == commodity.productId) _offerOnScreen.reset();
-    CompleteCharge(commodity.productId, true);
+    CompleteCharge(commodity, true);
 }
 
-void InAppManager::OnChargeFailed(const NetWork::Commodity& commodity) { CompleteCharge(commodity.productId, false); }
+void InAppManager::OnChargeFailed(const NetWork::Commodity& commodity) { CompleteCharge(commodity, false); }
 
-void InAppManager::CompleteCharge(const std::string& offerId, bool purchased) {
+void InAppManager::CompleteCharge(const NetWork::Commodity& commodity, bool purchased) {
     _isProcessingAPurchase = false;
-    const auto found = _purchases.find(offerId);
+    const auto found = _purchases.find(commodity.productId);
     if (found == _purchases.end()) {
-        const auto offer = purchased ? OfferManager::Instance().GetOfferById(offerId) : nullptr;
+        const auto offer =
+            purchased ? AsBought(OfferManager::Instance().GetOfferById(commodity.productId), commodity) : nullptr;
         if (offer && CreditUnclaimed) CreditUnclaimed(*offer);
         return;
     }
     // A copy, because the callback may ask for the same offer again.
     const Purchase purchase = found->second;
-    if (purchase.Callback) purchase.Callback(purchased, purchase.Offer);
+    if (purchase.Callback)
+        purchase.Callback(purchased, purchased ? AsBought(purchase.Offer, commodity) : purchase.Offer);
 }
 
 std::string InAppManager::GetFormattedPriceOfInApp(const VelBaseOffer* offer) const {

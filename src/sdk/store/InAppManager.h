@@ -13,6 +13,7 @@
 namespace NetWork {
 struct Commodity;
 }
+class OrderConfirmer;
 
 /// Sells the configuration's offers through the deposit screen, and holds the store side of the SDK.
 class InAppManager final : public Component {
@@ -24,8 +25,9 @@ public:
     /// Credits and shows an offer that was paid with no buyer waiting for it, as after a relaunch.
     std::function<void(const Offer&)> CreditUnclaimed;
 
-    /// Changes with every credit that reaches the save. Writes the save first, so that the mark is also the disk's.
-    static std::string CreditMark();
+    /// Keeps the orders' credits in the save: each credit records its order's number there, and the confirmer hears
+    /// the save as it was read and as each write leaves it.
+    static void KeepCreditsInSave(OrderConfirmer& orders);
 
     /// The callback hears false after each failed charge and when the player leaves without paying, and true for each
     /// paid order, even one that is paid after a false.
@@ -64,7 +66,8 @@ private:
     // Purchases through the payment layer.
     void OnChargeSuccess(const NetWork::Commodity& commodity);
     void OnChargeFailed(const NetWork::Commodity& commodity);
-    void CompleteCharge(const std::string& offerId, bool purchased);
+    /// A paid one pays what its commodity says, which is what was bought, whatever the offer has come to since.
+    void CompleteCharge(const NetWork::Commodity& commodity, bool purchased);
 
     // The store.
     void StartStore();
