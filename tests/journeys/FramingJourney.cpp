@@ -19,7 +19,7 @@ struct Shape {
     int Width, Height;
 };
 
-class FramingSoak : public Course {
+class FramingJourney : public Course {
 protected:
     struct Closest {
         float Margin = 1;
@@ -63,7 +63,14 @@ protected:
         EXPECT_FALSE(Run().IsOver()) << "seed " << seed;
         return closest;
     }
+
+    static bool ShowsTheRunsOwnView() {
+        return Run().Camera->NarrowestAspect == ::Camera::kNineBySixteen &&
+               Run().CameraLook->Parent()->LocalPosition() == Vec3(0);
+    }
 };
+
+class FramingSoak : public FramingJourney {};
 
 TEST_F(FramingSoak, TheHeroAndTheCornerAheadStayClearOfTheSidesOfAPhone) {
     const double seconds = Soak::Count(20, 120);
@@ -75,6 +82,22 @@ TEST_F(FramingSoak, TheHeroAndTheCornerAheadStayClearOfTheSidesOfAPhone) {
                 << shape.Width << 'x' << shape.Height << ", seed " << seed << ": " << closest.Where;
         }
     }
+}
+
+TEST_F(FramingJourney, TheHomeScreensViewIsLeftAsTheRunSetsIt) {
+    LaunchAsRegular();
+    EXPECT_TRUE(ShowsTheRunsOwnView());
+    Click("Play");
+    Game().SetAutoplay(true);
+    Game().Wait(10);
+    EXPECT_FALSE(ShowsTheRunsOwnView());
+    Game().SetAutoplay(false);
+    Click("Pause");
+    Click("Stop");
+    AwaitScreen("ScoreCardScreen");
+    Click("Home");
+    AwaitScreen("HomeScreen");
+    EXPECT_TRUE(ShowsTheRunsOwnView());
 }
 
 }  // namespace

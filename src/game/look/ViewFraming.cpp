@@ -49,8 +49,8 @@ bool ViewFraming::FindFrame(Frame& frame) const {
 }
 
 void ViewFraming::OnUpdate() {
-    const float step = Time::UnscaledDelta() / kBlendSeconds;
-    _blend = std::clamp(_blend + (Run->HasStarted() ? step : -step), 0.f, 1.f);
+    // The menu's view is set at once, and play eases out of it.
+    _blend = Run->HasStarted() ? std::min(1.f, _blend + Time::UnscaledDelta() / kBlendSeconds) : 0;
     const float pivot = Across(Run->CameraTransform->LocalPosition());
     if (!FindFrame(_frame) && !Run->HasStarted()) _frame = {pivot, 0};
 
