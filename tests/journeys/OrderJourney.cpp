@@ -1,7 +1,11 @@
 #include "cash/FunctionDefine.h"
 #include "cash/orders/OrderConfirmer.h"
 #include "engine/text/Format.h"
+#include "framework/files/FileManager.h"
+#include "framework/records/LocalRegistryManager.h"
+#include "game/GameManager.h"
 #include "journeys/PaymentJourney.h"
+#include "sdk/save/VelmoraSaveManager.h"
 
 using Sandbox::Fault;
 using Sandbox::OrderStatus;
@@ -230,6 +234,44 @@ TEST_F(OrderJourney, OrdersWithoutAFinalAnswerAreGivenUpAfter72HoursWithALineFor
                                           order.Number, FunctionDefine::Instance()->userId);
     EXPECT_EQ(std::ranges::count_if(log, [&](const std::string& line) { return Strings::Contains(line, settlement); }),
               1);
+}
+
+// Paid with no buyer waiting, as after a relaunch: the save on disk holds it as soon as the book says credited.
+TEST_F(OrderJourney, WhatALateCreditPaysIsOnDiskAtOnce) {
+    Start();
+    const auto saved = [] {
+        return FileManager::Instance().GetJSONObject<VelmoraGameSaveContainer>("GameSave.json", false, false);
+    };
+    const auto offers = LocalRegistryManager::Config().Offers;
+    const auto find = [&](const auto& holds) { return *std::ranges::find_if(offers, holds); };
+    const std::shared_ptr<Offer> bought[] = {
+        find([](const auto& offer) { return offer->Id.Value() == "CoinPack0"; }),
+        find([](const auto& offer) { return offer->Content.Value() == Offer::kRemoveAds; }),
+        find([](const auto& offer) {
+            return offer->Content.Value() == Offer::kCharacter && !GameManager::IsCharacterOwned(offer->Id);
+        }),
+    };
+    OrderConfirmer& orders = *OrderConfirmer::Instance();
+    for (const auto& offer : bought) {
+        SCOPED_TRACE(offer->Id.Value());
+        const auto before = saved();
+        const std::string number = "SB" + offer->Id.Value();
+        orders.Learn(
+            "app-" + number, number, "paypal",
+            {.id = static_cast<int>(offer->Amount.Value()), .amount = offer->DollarValue, .productId = offer->Id});
+        orders.Judge(number, NetWorkPayC::PayCenterResponse::ToObjectOrFailure<NetWorkPayC::QueryOrderResponse>(
+                                 R"({"status":1,"data":{"status":3,"order_no":")" + number + R"("}})"));
+        EXPECT_EQ(StateOf(number), Charge::Booked::Credited);
+        const auto after = saved();
+        EXPECT_FLOAT_EQ(after->PlayerValue, before->PlayerValue + offer->DollarValue);
+        EXPECT_THAT(after->CreditedOrders, testing::Contains(number));
+        if (offer->Content.Value() == Offer::kCharacter) {
+            EXPECT_TRUE(after->GameSave->OwnedCharacters.contains(offer->Id.Value()));
+        } else if (offer->Content.Value() != Offer::kRemoveAds) {
+            EXPECT_EQ(after->CurrencyAmount.Value(), before->CurrencyAmount.Value() + offer->Amount.Value());
+        }
+        Click("OK");
+    }
 }
 
 TEST_F(OrderJourney, NoCardFieldReachesTheLogWhateverTheServerQuotes) {
