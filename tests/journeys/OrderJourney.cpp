@@ -236,6 +236,21 @@ TEST_F(OrderJourney, OrdersWithoutAFinalAnswerAreGivenUpAfter72HoursWithALineFor
               1);
 }
 
+TEST_F(OrderJourney, AnOrderStillBeingPaidAfter72HoursIsAskedOnceMoreAndCreditedWhenPaid) {
+    PayAtOnceLater();
+    OpenPack();
+    Click("paypal");
+    Settle();
+    const int64_t before = Coins();
+    Game().ShiftCalendar(OrderConfirmer::kGiveUpSeconds + 3600);
+    Site.Orders.Settle(LastOrder(), OrderStatus::Paid);
+    Start();
+    Settle();
+    Game().Wait(1);
+    EXPECT_EQ(Coins() - before, kCheapCoins);
+    EXPECT_EQ(StateOf(LastOrder()), Charge::Booked::Credited);
+}
+
 // Paid with no buyer waiting, as after a relaunch: the save on disk holds it as soon as the book says credited.
 TEST_F(OrderJourney, WhatALateCreditPaysIsOnDiskAtOnce) {
     Start();

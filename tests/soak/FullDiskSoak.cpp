@@ -7,6 +7,7 @@
 #include <unistd.h>
 
 #include "cash/orders/OrderConfirmer.h"
+#include "engine/text/Format.h"
 #include "framework/files/Disk.h"
 #include "framework/localization/LocalizationManager.h"
 #include "journeys/Journey.h"
@@ -67,7 +68,7 @@ using Sandbox::PayCenter;
 /// The game's data on a real disk of its own, small enough to fill: a tmpfs. Only root may mount one.
 class SmallDiskSoak : public PaymentJourney {
 protected:
-    static constexpr const char* kNoSpace = "The device is out of space, so the purchase can't be made now";
+    static constexpr const char* kNoSpace = "The device is out of space: no purchase can be made now";
 
     void SetUp() override {
         std::map<std::string, Bytes> files;
@@ -124,7 +125,7 @@ TEST_F(SmallDiskSoak, APurchaseOnAFullDiskIsRefusedAndNoOrderIsMade) {
     for (const char* channel : {"paypal", "cash_app", "credit_card"}) {
         SCOPED_TRACE(channel);
         Buy(channel);
-        EXPECT_TRUE(State().ShowsText(kNoSpace));
+        EXPECT_TRUE(Inspect(Format("{0}-no-space", channel)).ShowsText(kNoSpace));
         Click(channel == std::string("credit_card") ? "_OnClose_" : "OnClose");
         if (!Panels().empty()) Click("OnClose");
         Click("Close");
