@@ -167,8 +167,10 @@ void CreditCardUI::OnConfirm_PayC() {
 }
 
 void CreditCardUI::LaunchCharge_PayC(const Charge::Launch& launch) {
-    // Nothing is charged then.
-    if (!Charge::Book(launch)) return _noSpace->SetActive(true);
+    // One that can't be booked is not launched, so nothing is charged.
+    const bool booked = Charge::Book(launch);
+    _noSpace->SetActive(!booked);
+    if (!booked) return;
     const auto request = std::make_shared<LaunchCreditCardRequest>(
         [self = Handle(this), launch, visit = Visit()](const std::string& text) {
             self->OnLaunchReply(launch, text, visit);

@@ -85,7 +85,9 @@ void DepositInfoUI::OnCharge(std::string_view channel_key) {
 
 template <class Request, class Reply>
 void DepositInfoUI::LaunchCharge_PayC(const Charge::Launch& launch, const char* logPrefix, Commit commit) {
-    if (!Charge::Book(launch)) return _noSpace->SetActive(true);
+    const bool booked = Charge::Book(launch);
+    _noSpace->SetActive(!booked);
+    if (!booked) return;
     const auto onReply = [self = Handle(this), launch, logPrefix, commit, visit = Visit()](const std::string& text) {
         const auto reply = PayCenterResponse::ToObjectOrFailure<Reply>(text);
         // Even a refusal may name an order, which is then asked about in the background.

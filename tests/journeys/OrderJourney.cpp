@@ -1,7 +1,12 @@
 #include "cash/FunctionDefine.h"
 #include "cash/orders/OrderConfirmer.h"
 #include "engine/text/Format.h"
+#include "engine/text/Url.h"
+#include "framework/files/FileManager.h"
+#include "framework/records/LocalRegistryManager.h"
+#include "game/GameManager.h"
 #include "journeys/PaymentJourney.h"
+#include "sdk/save/VelmoraSaveManager.h"
 
 using Sandbox::Fault;
 using Sandbox::OrderStatus;
@@ -147,7 +152,7 @@ TEST_F(OrderJourney, ATapWhileAnOrderIsBeingConfirmedLaunchesTheNextAndEachClose
     EXPECT_GT(CoinsGained(), kCheapCoins);
 }
 
-TEST_F(OrderJourney, ALaunchThatIsNeverAnsweredSaysFailed) {
+TEST_F(OrderJourney, ALaunchThatIsNeverAnsweredSaysFailedAndKeepsItsBookingForTheOperator) {
     Options.KeepsLog = true;
     Start();
     Site.Http.Script(PayCenter::kPaypalPath, Fault::CutOff(), 5);
@@ -157,6 +162,18 @@ TEST_F(OrderJourney, ALaunchThatIsNeverAnsweredSaysFailed) {
     const auto log = Game().TakeLog();
     EXPECT_EQ(std::ranges::count_if(log, [](const std::string& line) { return Strings::Contains(line, "Failed"); }), 1);
     EXPECT_EQ(Panels(), "deposit");
+
+    // Its booking stays, without a number, for the operator and for support.
+    const std::string appOrderId = Site.Http.Requests(PayCenter::kPaypalPath).back().Field("app_order_id");
+    const std::string settlement =
+        Format("settle it by app order id {0}, user id {1}", appOrderId, FunctionDefine::Instance()->userId);
+    EXPECT_EQ(std::ranges::count_if(log, [&](const std::string& line) { return Strings::Contains(line, settlement); }),
+              1);
+    ASSERT_EQ(Booked(), 1u);
+    EXPECT_EQ(OrderConfirmer::Instance()->Book().Entries()[0].app_order_id, appOrderId);
+    Click("Button");
+    State();
+    EXPECT_THAT(Urls, ElementsAre(HasSubstr("Unanswered%20purchases%3A%20" + Url::Escape(appOrderId))));
 }
 
 TEST_F(OrderJourney, APendingOrderOutlivesARelaunchAndIsCreditedOnceThere) {
@@ -230,6 +247,63 @@ TEST_F(OrderJourney, OrdersWithoutAFinalAnswerAreGivenUpAfter72HoursWithALineFor
                                           order.Number, FunctionDefine::Instance()->userId);
     EXPECT_EQ(std::ranges::count_if(log, [&](const std::string& line) { return Strings::Contains(line, settlement); }),
               1);
+}
+
+TEST_F(OrderJourney, AnOrderStillBeingPaidAfter72HoursIsAskedOnceMoreAndCreditedWhenPaid) {
+    PayAtOnceLater();
+    OpenPack();
+    Click("paypal");
+    Settle();
+    const int64_t before = Coins();
+    Game().ShiftCalendar(OrderConfirmer::kGiveUpSeconds + 3600);
+    Site.Orders.Settle(LastOrder(), OrderStatus::Paid);
+    Start();
+    Settle();
+    Game().Wait(1);
+    EXPECT_EQ(Coins() - before, kCheapCoins);
+    EXPECT_EQ(StateOf(LastOrder()), Charge::Booked::Credited);
+}
+
+// Paid with no buyer waiting, as after a relaunch: the save on disk holds what was bought as soon as the book says
+// credited.
+TEST_F(OrderJourney, WhatALateCreditPaysIsOnDiskAtOnce) {
+    Start();
+    const auto saved = [] {
+        return FileManager::Instance().GetJSONObject<VelmoraGameSaveContainer>("GameSave.json", false, false);
+    };
+    const auto offers = LocalRegistryManager::Config().Offers;
+    const auto find = [&](const auto& holds) { return *std::ranges::find_if(offers, holds); };
+    const std::shared_ptr<Offer> bought[] = {
+        find([](const auto& offer) { return offer->Id.Value() == "CoinPack0"; }),
+        find([](const auto& offer) { return offer->Content.Value() == Offer::kRemoveAds; }),
+        find([](const auto& offer) {
+            return offer->Content.Value() == Offer::kCharacter && !GameManager::IsCharacterOwned(offer->Id);
+        }),
+    };
+    OrderConfirmer& orders = *OrderConfirmer::Instance();
+    for (const auto& offer : bought) {
+        SCOPED_TRACE(offer->Id.Value());
+        const auto before = saved();
+        const std::string number = "SB" + offer->Id.Value();
+        const NetWork::Commodity commodity{
+            .id = static_cast<int>(offer->Amount.Value()), .amount = offer->DollarValue, .productId = offer->Id};
+        orders.Learn("app-" + number, number, "paypal", commodity);
+        // What was bought is paid, whatever the offer has come to since.
+        offer->Amount = offer->Amount.Value() * 2;
+        offer->DollarValue *= 2;
+        orders.Judge(number, NetWorkPayC::PayCenterResponse::ToObjectOrFailure<NetWorkPayC::QueryOrderResponse>(
+                                 R"({"status":1,"data":{"status":3,"order_no":")" + number + R"("}})"));
+        EXPECT_EQ(StateOf(number), Charge::Booked::Credited);
+        const auto after = saved();
+        EXPECT_FLOAT_EQ(after->PlayerValue, before->PlayerValue + static_cast<float>(commodity.amount));
+        EXPECT_THAT(after->CreditedOrders, testing::Contains(number));
+        if (offer->Content.Value() == Offer::kCharacter) {
+            EXPECT_TRUE(after->GameSave->OwnedCharacters.contains(offer->Id.Value()));
+        } else if (offer->Content.Value() != Offer::kRemoveAds) {
+            EXPECT_EQ(after->CurrencyAmount.Value(), before->CurrencyAmount.Value() + commodity.id);
+        }
+        Click("OK");
+    }
 }
 
 TEST_F(OrderJourney, NoCardFieldReachesTheLogWhateverTheServerQuotes) {

@@ -15,14 +15,18 @@ thread_local std::set<int> folders;
 
 }  // namespace
 
-FailingDisk::FailingDisk(int failingCall, int error) : _failingCall(failingCall), _error(error) { current = this; }
+FailingDisk::FailingDisk(int failingCall, int error) : FailingDisk(std::map<int, int>{{failingCall, error}}) {}
+FailingDisk::FailingDisk(std::map<int, int> failures) : _failures(std::move(failures)) { current = this; }
 FailingDisk::~FailingDisk() { current = nullptr; }
 
 bool FailingDisk::Fails(const char* call) {
-    if (!current || (current->_failingCall != kEveryCall && current->_calls++ != current->_failingCall)) return false;
-    if (current->_error == kDeath) _exit(kDeathStatus);
+    if (!current) return false;
+    auto failure = current->_failures.find(kEveryCall);
+    if (failure == current->_failures.end()) failure = current->_failures.find(current->_calls++);
+    if (failure == current->_failures.end()) return false;
+    if (failure->second == kDeath) _exit(kDeathStatus);
     current->_failedCall = call;
-    errno = current->_error;
+    errno = failure->second;
     return true;
 }
 

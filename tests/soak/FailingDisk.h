@@ -1,5 +1,6 @@
 #pragma once
 
+#include <map>
 #include <string>
 
 /// Makes the system calls that write files fail while it lives. The program is linked with those calls wrapped.
@@ -12,10 +13,14 @@ public:
 
     /// Fails the call of that number, counted from 0, with `error` as its errno.
     FailingDisk(int failingCall, int error);
+    /// Fails each call of the map's numbers with its error.
+    explicit FailingDisk(std::map<int, int> failures);
     FailingDisk(const FailingDisk&) = delete;
     FailingDisk& operator=(const FailingDisk&) = delete;
     ~FailingDisk();
 
+    /// How many calls it has seen.
+    int Calls() const { return _calls; }
     /// The name of the last call that was made to fail; empty while there was none.
     const std::string& FailedCall() const { return _failedCall; }
 
@@ -23,8 +28,8 @@ public:
     static bool Fails(const char* call);
 
 private:
-    int _failingCall;
-    int _error;
+    /// By call, or `kEveryCall`.
+    std::map<int, int> _failures;
     int _calls = 0;
     std::string _failedCall;
 };

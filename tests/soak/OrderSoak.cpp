@@ -1,10 +1,14 @@
+#include <atomic>
 #include <filesystem>
 
+#include <sys/mman.h>
 #include <sys/wait.h>
 #include <unistd.h>
 
+#include "cash/Charge.h"
 #include "engine/core/Random.h"
 #include "engine/text/Format.h"
+#include "framework/files/Disk.h"
 #include "soak/FailingDisk.h"
 #include "soak/Payments.h"
 #include "support/SdkTest.h"
@@ -90,6 +94,102 @@ TEST_F(OrderSoak, AKillAnywhereBetweenAPaidAnswerAndTheSavedBalanceCreditsEachOr
     std::printf("%d kills, %zu orders\n", killed, Orders().Book().Entries().size());
 }
 
+/// What comes after one failed write, nothing, a second failure or a kill, by channel, so that a soak deals them out.
+class PurchaseOnAFailingDisk : public OrderSoak, public testing::WithParamInterface<std::tuple<int, std::string>> {};
+
+// The steps of the three panels: booked, launched at a payment centre that charges every launch that reaches it,
+// the number learned from the reply and the order asked about at once. Nothing is written after it, as if killed.
+TEST_P(PurchaseOnAFailingDisk, LosesNoPaidOrderAndCreditsNoneTwice) {
+    enum Then { kNothing, kAnotherFailure, kAKill };
+    const auto [then, channel] = GetParam();
+    constexpr int kCoins = 300;
+    using Made = std::atomic<bool>;
+    void* shared = mmap(nullptr, sizeof(Made), PROT_READ | PROT_WRITE, MAP_SHARED | MAP_ANONYMOUS, -1, 0);
+    ASSERT_NE(shared, MAP_FAILED);
+    Made& made = *new (shared) Made(false);
+    const auto buy = [&](const std::string& number) {
+        const Charge::Launch launch({.id = kCoins, .amount = 2.99, .productId = "CoinPack0"}, channel, "http://");
+        if (!Charge::Book(launch)) return;
+        made = true;
+        Charge::Learn(launch, number);
+        Charge::RaiseOutcome({number, launch.Commodity}, PaidAnswer(number));
+    };
+    int calls = 0;
+    {
+        const FailingDisk counter(std::map<int, int>{});
+        buy("SB0");
+        calls = counter.Calls();
+    }
+
+    Random random(Soak::Seed());
+    const int sampled = Soak::Count(1, calls);
+    int cases = 0;
+    int unnumbered = 0;
+    for (const int error : {ENOSPC, EIO}) {
+        for (int i = 0; i < sampled; ++i, ++cases) {
+            const int call = sampled == calls ? i : random.Range(0, calls);
+            std::map<int, int> failures{{call, error}};
+            if (then != kNothing && call + 1 < calls)
+                failures.emplace(random.Range(call + 1, calls), then == kAKill ? FailingDisk::kDeath : error);
+            const std::string number = Format("SB{0}", cases + 1);
+            std::string failing;
+            for (const auto& [at, with] : failures) failing += Format(" {0} ({1})", at, with);
+            SCOPED_TRACE(Format("order {0}, of {1} file calls:{2}", number, calls, failing));
+            const int64_t before = Save().CurrencyAmount;
+            made = false;
+            const pid_t game = fork();
+            ASSERT_GE(game, 0);
+            if (game == 0) {
+                const FailingDisk disk(failures);
+                buy(number);
+                _exit(0);
+            }
+            int status = 0;
+            waitpid(game, &status, 0);
+            ASSERT_TRUE(WIFEXITED(status));
+
+            RelaunchAndSettle();
+            const auto& entries = Orders().Book().Entries();
+            const bool known = std::ranges::count(entries, number, &Charge::BookEntry::order_no) == 1;
+            if (made && !known) {
+                // A kill came before the number reached the disk. The booking is left, for the operator to settle by
+                // its app order id: nothing else can tell the number.
+                ASSERT_EQ(then, kAKill);
+                ASSERT_EQ(WEXITSTATUS(status), FailingDisk::kDeathStatus);
+                ASSERT_TRUE(!entries.empty() && entries.back().order_no.empty());
+                ++unnumbered;
+            } else {
+                ASSERT_EQ(known, made.load());
+            }
+            const int64_t expected = before + (known ? kCoins : 0);
+            ASSERT_EQ(Save().CurrencyAmount.Value(), expected);
+            for (const auto& entry : entries) {
+                if (!entry.order_no.empty()) {
+                    ASSERT_EQ(entry.state, Booked::Credited) << entry.order_no;
+                }
+            }
+            Orders().Judge(number, PaidAnswer(number));
+            ASSERT_EQ(Save().CurrencyAmount.Value(), expected);
+        }
+    }
+    std::printf("%d purchases, each of %d file calls; %d killed before their number reached the disk\n", cases, calls,
+                unnumbered);
+    munmap(shared, sizeof(Made));
+    TakeLogged("Cannot write");
+    TakeLogged("Cannot read");
+    TakeLogged("kept as");
+}
+
+std::string NameOf(const testing::TestParamInfo<PurchaseOnAFailingDisk::ParamType>& test) {
+    constexpr std::array kThen = {"Alone", "ThenAnother", "ThenAKill"};
+    return std::get<1>(test.param) + kThen.at(std::get<0>(test.param));
+}
+
+INSTANTIATE_TEST_SUITE_P(Channels, PurchaseOnAFailingDisk,
+                         testing::Combine(testing::Range(0, 3),
+                                          testing::Values<std::string>("paypal", "cash_app", "credit_card")),
+                         NameOf);
+
 TEST_F(OrderSoak, AnUnreadableBookIsSetAsideAndLoggedAndTheGamePlaysOn) {
     Orders().Learn("app-1", "SB1", "paypal", {.id = 1000});
     for (const char* twin : {"Orders.wtf", "Orders_copy.wtf"}) Data.Write(twin, "not a book");
@@ -108,6 +208,53 @@ TEST_F(OrderSoak, AnUnreadableBookIsSetAsideAndLoggedAndTheGamePlaysOn) {
     InstallPayments();
     ASSERT_EQ(Orders().Book().Entries().size(), 1u);
     EXPECT_EQ(Orders().Book().Entries()[0].state, Booked::Credited);
+}
+
+TEST_F(OrderSoak, AnOrderOfTwoDamagedBooksComesBackFromASetAsideBookThatStillReads) {
+    Orders().Learn("app-1", "SB1", "paypal", {.id = 1000});
+    // As a read that failed once left it.
+    std::filesystem::copy_file(Data / "Orders.wtf", Data / "Orders.unreadable1.wtf");
+    for (const char* twin : {"Orders.wtf", "Orders_copy.wtf"}) Data.Write(twin, "not a book");
+    const int64_t before = Save().CurrencyAmount;
+    RelaunchAndSettle();
+    EXPECT_EQ(TakeLogged("1 orders were taken back"), 1);
+    EXPECT_EQ(TakeLogged("An order book that cannot be read was kept as"), 2);
+    TakeLogged("Cannot read");
+    ASSERT_EQ(Orders().Book().Entries().size(), 1u);
+    EXPECT_EQ(Orders().Book().Entries()[0].state, Booked::Credited);
+    EXPECT_EQ(Save().CurrencyAmount.Value(), before + 1000);
+}
+
+TEST_F(OrderSoak, AStaleBookNeverBeatsANewerCopy) {
+    Orders().Learn("app-1", "SB1", "paypal", {.id = 1000});
+    const Bytes pending = Disk::Read(Data / "Orders.wtf");
+    Orders().Judge("SB1", PaidAnswer("SB1"));
+    const int64_t credited = Save().CurrencyAmount;
+    // As two failed writes of the book, or one and a kill, leave it.
+    Data.Write("Orders.wtf", pending);
+    RelaunchAndSettle();
+    EXPECT_EQ(Save().CurrencyAmount.Value(), credited);
+    // And a book of an older version, which has no number, still reads.
+    Data.Write("Orders_copy.wtf", pending);
+    std::filesystem::remove(Data / "Orders.wtf");
+    Relaunch();
+    InstallPayments();
+    ASSERT_EQ(Orders().Book().Entries().size(), 1u);
+}
+
+TEST_F(OrderSoak, ACreditOutlivesASaveDamagedRightAfterIt) {
+    Orders().Learn("app-1", "SB1", "paypal", {.id = 700});
+    Orders().Judge("SB1", PaidAnswer("SB1"));
+    const int64_t credited = Save().CurrencyAmount;
+    Data.Write("GameSave.wtf", "not a save");
+    RelaunchAndSettle();
+    EXPECT_EQ(Save().CurrencyAmount.Value(), credited);
+    EXPECT_EQ(TakeLogged("Order SB1 was credited in a save that has been lost"), 1);
+    TakeLogged("Cannot read");
+    TakeLogged("kept as");
+    // And the next launch credits nothing more.
+    RelaunchAndSettle();
+    EXPECT_EQ(Save().CurrencyAmount.Value(), credited);
 }
 
 TEST_F(OrderSoak, ABookThatCannotBeReadFallsBackOnItsCopy) {

@@ -114,11 +114,43 @@ BookEntry& OrderBook::Add(BookEntry entry) {
 
 bool OrderBook::Save() {
     const Document document{_entries, ++_sequence};
-    bool saved = true;
-    for (const char* name : {kName, kCopyName}) {
-        saved = Debug::Guard([&] { FileManager::Instance().SaveJSONObject(name, document); }) && saved;
+    const auto writeBoth = [&] {
+        bool saved = true;
+        for (const char* name : {kName, kCopyName}) {
+            // At once again, since a failure may pass: while the book lacks this write, a kill during the copy's
+            // would leave it nowhere, and it may hold a number that nothing else can tell.
+            bool written = false;
+            for (int attempt = 0; attempt < 2 && !written; ++attempt) {
+                written = Debug::Guard([&] { FileManager::Instance().SaveJSONObject(name, document); });
+            }
+            saved = written && saved;
+        }
+        return saved;
+    };
+    bool saved = writeBoth();
+    // A disk that filled since the last write: the book gives up the space that it kept for this.
+    const std::string reserve = ReservePath();
+    if (!saved && Disk::Exists(reserve) && Debug::Guard([&] { Disk::Remove(reserve); })) {
+        Debug::LogWarning("The order book takes the space that it kept in reserve");
+        saved = writeBoth();
     }
+    if (saved) KeepReserve();
     return saved;
+}
+
+std::string OrderBook::ReservePath() { return FileManager::PersistentDataPath() + "/" + kReserveName; }
+
+void OrderBook::KeepReserve() {
+    std::error_code unknown;
+    const uintmax_t book = std::filesystem::file_size(TwinPath(kName), unknown);
+    const uintmax_t needed = (unknown ? 0 : book) + kReserveMargin;
+    const uintmax_t kept = std::filesystem::file_size(ReservePath(), unknown);
+    if (!unknown && kept >= needed) return;
+    try {
+        Disk::Write(ReservePath(), Bytes(needed, '\0'));
+    } catch (const std::system_error& error) {
+        Debug::LogWarning(Format("The order book could not keep space in reserve: {0}", error.what()));
+    }
 }
 
 }  // namespace Charge

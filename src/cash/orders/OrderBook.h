@@ -43,6 +43,10 @@ class OrderBook {
 public:
     static constexpr const char* kName = "Orders.json";
     static constexpr const char* kCopyName = "Orders_copy.json";
+    /// Space kept for the book's next write, given up when the disk has filled since: the number that a launch's reply
+    /// names must reach the disk even then. As large as the book, and this much more.
+    static constexpr const char* kReserveName = "Orders.reserve";
+    static constexpr size_t kReserveMargin = 16 * 1024;
 
     /// Reads the newer of the book and its copy that can be read. When neither can, takes back the orders of the books
     /// set aside before that still read.
@@ -61,8 +65,9 @@ public:
     bool DropIf(Predicate drop) {
         return std::erase_if(_entries, drop) > 0;
     }
-    /// Writes the book and then its copy, each atomically and both under the next number. Says whether both reached
-    /// the disk; a failure is logged, and the memory keeps the truth.
+    /// Writes the book and then its copy, each atomically and both under the next number, each tried twice, and once
+    /// more in the reserve's space. Says whether both reached the disk; a failure is logged, and the memory keeps the
+    /// truth.
     bool Save();
 
     /// What is stored.
@@ -75,7 +80,9 @@ public:
     };
 
 private:
+    static std::string ReservePath();
     void TakeBackSetAside();
+    void KeepReserve();
 
     std::vector<BookEntry> _entries;
     int64_t _sequence = 0;

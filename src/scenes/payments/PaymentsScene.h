@@ -6,7 +6,7 @@ class Node;
 void BuildPayments(Node& parent);
 
 /// What the deposit screen and the card form say when a purchase can't be booked, and so is not made.
-inline constexpr const char* kNoSpaceText = "The device is out of space, so the purchase can't be made now";
+inline constexpr const char* kNoSpaceText = "The device is out of space: no purchase can be made now";
 
 // The panels find their parts by the names given here, and are built active so that they can.
 void BuildDepositScreen(Node& canvas);

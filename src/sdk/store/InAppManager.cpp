@@ -103,8 +103,7 @@ void InAppManager::CompleteCharge(const NetWork::Commodity& commodity, bool purc
     }
     // A copy, because the callback may ask for the same offer again.
     const Purchase purchase = found->second;
-    if (purchase.Callback)
-        purchase.Callback(purchased, purchased ? AsBought(purchase.Offer, commodity) : purchase.Offer);
+    if (purchase.Callback) purchase.Callback(purchased, purchase.Offer);
 }
 
 std::string InAppManager::GetFormattedPriceOfInApp(const VelBaseOffer* offer) const {

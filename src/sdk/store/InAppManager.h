@@ -66,7 +66,8 @@ private:
     // Purchases through the payment layer.
     void OnChargeSuccess(const NetWork::Commodity& commodity);
     void OnChargeFailed(const NetWork::Commodity& commodity);
-    /// A paid one pays what its commodity says, which is what was bought, whatever the offer has come to since.
+    /// A buyer hears of the offer that it asked for. One paid with no buyer waiting pays what its commodity says,
+    /// which is what was bought, whatever the offer has come to since.
     void CompleteCharge(const NetWork::Commodity& commodity, bool purchased);
 
     // The store.
