@@ -119,7 +119,12 @@ MeshPass::Program::Program(const GlDevice& device, const char* fragmentSource, b
       Cover(glGetUniformLocation(Name.Get(), "cover")) {}
 
 MeshPass::MeshPass(GlDevice& device)
-    : _device(device), _instanceBuffer(device.Create(GpuName::Kind::Buffer)), _white(&device.Prepare(nullptr)) {}
+    : _device(device),
+      _opaque(device, kOpaqueShader, true),
+      _untexturedOpaque(device, kUntexturedOpaqueShader, false),
+      _blended(device, kBlendedShader, true),
+      _instanceBuffer(device.Create(GpuName::Kind::Buffer)),
+      _white(&device.Prepare(nullptr)) {}
 
 void MeshPass::Begin(const MeshView& view) {
     _view = view;
@@ -174,11 +179,6 @@ bool MeshPass::DrawnBefore(const Item& a, const Item& b) {
 
 void MeshPass::Draw() {
     if (_items.empty()) return;
-    if (!_programs) {
-        _programs = std::make_unique<Programs>(Program(_device, kOpaqueShader, true),
-                                               Program(_device, kUntexturedOpaqueShader, false),
-                                               Program(_device, kBlendedShader, true));
-    }
     std::ranges::sort(_items, DrawnBefore);
     _sorted.clear();
     for (const Item& item : _items) _sorted.push_back(_instances[item.Index]);
@@ -203,8 +203,8 @@ void MeshPass::Draw() {
 }
 
 const MeshPass::Program& MeshPass::ProgramFor(const Item& item) const {
-    if (item.State.Blend != BlendMode::Opaque) return _programs->Blended;
-    return item.Texture == _white ? _programs->UntexturedOpaque : _programs->Opaque;
+    if (item.State.Blend != BlendMode::Opaque) return _blended;
+    return item.Texture == _white ? _untexturedOpaque : _opaque;
 }
 
 void MeshPass::Use(const Program& program, BlendMode blend) const {

@@ -1,7 +1,6 @@
 #pragma once
 
 #include <cstdint>
-#include <memory>
 #include <vector>
 
 #include "engine/render/Material.h"
@@ -52,10 +51,6 @@ private:
         int ToClip, Ambient, LightColor, TowardLight, MistColor, MistRamps, Cover;
     };
 
-    struct Programs {
-        Program Opaque, UntexturedOpaque, Blended;
-    };
-
     static bool DrawnBefore(const Item& a, const Item& b);
     void Upload(const Mesh& mesh) const;
     const Program& ProgramFor(const Item& item) const;
@@ -63,8 +58,9 @@ private:
     void DrawRun(std::size_t first, std::size_t count);
 
     GlDevice& _device;
-    /// Made at the first draw, so that a first frame without meshes does not wait for their compiling.
-    std::unique_ptr<Programs> _programs;
+    Program _opaque;
+    Program _untexturedOpaque;
+    Program _blended;
     GpuName _instanceBuffer;
     const Texture* _white;
     MeshView _view;
