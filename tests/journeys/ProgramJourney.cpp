@@ -37,13 +37,15 @@ protected:
         return std::filesystem::read_symlink("/proc/self/exe").replace_filename(name);
     }
 
-    /// The time limit ends a game that a failed test has left running.
+    /// The time limit ends a game that a failed test has left running. An emulated game on a busy machine takes
+    /// most of a minute only to show its home screen.
     Outcome Run(const std::string& arguments, const std::string& environment = "",
                 const std::string& program = Program()) const {
+        const int limit = std::string_view(PIMLO_EMULATOR).empty() ? 60 : 200;
         const int status =
             std::system(fmt::format("env -u SDL_VIDEODRIVER -u WAYLAND_DISPLAY LANG=C XDG_DATA_HOME='{0}' {1} timeout "
-                                    "60 " PIMLO_EMULATOR " '{2}' {3} >'{0}/out' 2>'{0}/log'",
-                                    Home.Path(), environment, program, arguments)
+                                    "{4} " PIMLO_EMULATOR " '{2}' {3} >'{0}/out' 2>'{0}/log'",
+                                    Home.Path(), environment, program, arguments, limit)
                             .c_str());
         return {WEXITSTATUS(status), ReadFile(Home / "out").value(), ReadFile(Home / "log").value()};
     }
