@@ -214,15 +214,20 @@ TEST_F(OrderSoak, AnOrderOfTwoDamagedBooksComesBackFromASetAsideBookThatStillRea
     Orders().Learn("app-1", "SB1", "paypal", {.id = 1000});
     // As a read that failed once left it.
     std::filesystem::copy_file(Data / "Orders.wtf", Data / "Orders.unreadable1.wtf");
-    for (const char* twin : {"Orders.wtf", "Orders_copy.wtf"}) Data.Write(twin, "not a book");
     const int64_t before = Save().CurrencyAmount;
-    RelaunchAndSettle();
-    EXPECT_EQ(TakeLogged("1 orders were taken back"), 1);
-    EXPECT_EQ(TakeLogged("An order book that cannot be read was kept as"), 2);
-    TakeLogged("Cannot read");
-    ASSERT_EQ(Orders().Book().Entries().size(), 1u);
-    EXPECT_EQ(Orders().Book().Entries()[0].state, Booked::Credited);
-    EXPECT_EQ(Save().CurrencyAmount.Value(), before + 1000);
+    // The player's id may be looked for in the book before the confirmer reads it, and that read sets the books aside.
+    for (const bool readFirst : {false, true}) {
+        SCOPED_TRACE(readFirst ? "read once before the launch" : "read first at the launch");
+        for (const char* twin : {"Orders.wtf", "Orders_copy.wtf"}) Data.Write(twin, "not a book");
+        if (readFirst) Charge::OrderBook::Load();
+        RelaunchAndSettle();
+        EXPECT_EQ(TakeLogged("1 orders were taken back"), readFirst ? 2 : 1);
+        EXPECT_EQ(TakeLogged("An order book that cannot be read was kept as"), 2);
+        TakeLogged("Cannot read");
+        ASSERT_EQ(Orders().Book().Entries().size(), 1u);
+        EXPECT_EQ(Orders().Book().Entries()[0].state, Booked::Credited);
+        EXPECT_EQ(Save().CurrencyAmount.Value(), before + 1000);
+    }
 }
 
 TEST_F(OrderSoak, AStaleBookNeverBeatsANewerCopy) {

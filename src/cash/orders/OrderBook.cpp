@@ -17,11 +17,10 @@ std::string Stem(std::string_view name) { return std::string(name.substr(0, name
 std::string TwinPath(std::string_view name) { return FileManager::PersistentDataPath() + "/" + Stem(name) + ".wtf"; }
 
 /// A file that can't be read may still be sound under another key: it is kept for whoever settles its orders.
-/// Says whether there was one.
-bool SetAside(const char* name) {
-    const auto kept = Disk::SetAside(TwinPath(name));
-    if (kept) Debug::LogWarning("An order book that cannot be read was kept as " + *kept);
-    return kept.has_value();
+void SetAside(const char* name) {
+    if (const auto kept = Disk::SetAside(TwinPath(name))) {
+        Debug::LogWarning("An order book that cannot be read was kept as " + *kept);
+    }
 }
 
 std::shared_ptr<OrderBook::Document> Read(const std::string& name) {
@@ -29,9 +28,9 @@ std::shared_ptr<OrderBook::Document> Read(const std::string& name) {
 }
 
 /// Sets the file aside when it is there and can't be read.
-std::shared_ptr<OrderBook::Document> ReadOrSetAside(const char* name, bool& setAside) {
+std::shared_ptr<OrderBook::Document> ReadOrSetAside(const char* name) {
     auto document = Read(name);
-    if (!document && Disk::Exists(TwinPath(name))) setAside = SetAside(name) || setAside;
+    if (!document && Disk::Exists(TwinPath(name))) SetAside(name);
     return document;
 }
 
@@ -58,15 +57,15 @@ bool IsSame(const BookEntry& one, const BookEntry& other) {
 
 OrderBook OrderBook::Load() {
     OrderBook book;
-    bool setAside = false;
-    const auto main = ReadOrSetAside(kName, setAside);
-    const auto copy = ReadOrSetAside(kCopyName, setAside);
+    const auto main = ReadOrSetAside(kName);
+    const auto copy = ReadOrSetAside(kCopyName);
     // A write of either may have failed, or a kill come between the two: the newer wins, and the book a tie.
     const auto newest = !main ? copy : !copy ? main : copy->sequence > main->sequence ? copy : main;
     if (newest) {
         book._entries = newest->orders;
         book._sequence = newest->sequence;
-    } else if (setAside) {
+    } else {
+        // Also when an earlier read of this launch set the books aside, and so left none for this one.
         book.TakeBackSetAside();
     }
     return book;
