@@ -43,6 +43,7 @@ void GamePlayScript::OnStart() {
     _camYAxis = glm::normalize(Vec3(1, 0, 1));
     _camXAxis = glm::normalize(Vec3(-1, 0, 1));
     CreatePools();
+    _furnishFromFrame = Time::Frame() + 1;
 
     _gameOver = true;
     ForceRebuild = true;
@@ -54,6 +55,7 @@ void GamePlayScript::OnStart() {
 }
 
 void GamePlayScript::OnUpdate() {
+    FurnishNextScenery();
     UpdateUpkeep();
     if (_isPaused) return;
     ComputeTutorialSlowDown();

@@ -1,6 +1,7 @@
 #pragma once
 
 #include <deque>
+#include <functional>
 #include <memory>
 #include <optional>
 #include <string>
@@ -41,8 +42,10 @@ public:
     float DoubleJumpSpeed = 10;
     float FireBallSpeed = 10;
 
-    // The track's art.
+    // The track's art. A scenery's lights are there from the start, its models once `FurnishScenery` has built them.
     std::vector<BGTemplate> BGTemplates;
+    /// Builds the models of one scenery into its template, so that the first frame pays only for the one it shows.
+    std::function<void(int scenery, BGTemplate& art)> FurnishScenery;
     Handle<Node> FireBallWarningTemplate, BlockRailTemplate, StairsRailTemplate;
     Handle<Node> CactusTemplate, SawTemplate, CoinTemplate;
     MaterialPtr InactiveTileMat, ActiveTileMat;
@@ -151,6 +154,10 @@ private:
 
     // GamePlayTrack.cpp: which segments the track holds.
     void CreatePools();
+    /// Builds a scenery that is not ready yet at once: late is better than wrong.
+    void RequireScenery(int bg);
+    void FurnishNextScenery();
+    BGPool& Pools(int bg);
     void ChooseStartScenery();
     void ResetTrack();
     void AddOpeningSegments();
@@ -240,7 +247,9 @@ private:
     void ComputeTutorialSlowDown();
 
     // The track.
-    std::deque<BGPool> BGPools;
+    /// Empty until its scenery is furnished.
+    std::deque<std::optional<BGPool>> BGPools;
+    uint64_t _furnishFromFrame = 0;
     std::optional<ObjectPool> FireBallWarningPool, BlockRailPool, CactusPool, StairsRailPool, SawPool, CoinPool;
     std::vector<PatternDef> _patterns;
     /// Those that have not begun to fall.

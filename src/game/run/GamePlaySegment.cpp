@@ -144,7 +144,7 @@ void GamePlayScript::AddCornerDecor(LevelSegment& segment, int number) {
     const Vec3 along = Forward(segment.GoingRight);
     const Vec3 aside = Sideways(segment.GoingRight);
     const int sinceTorch = number - _lastTorchSegment;
-    BGPool& pools = BGPools[CurrentBG];
+    BGPool& pools = Pools(CurrentBG);
 
     if (sinceTorch >= kTorchSpacing && segment.Length() >= kShortestTorchRow) {
         const float beyond = Look().Range(4.f, 7.f);
@@ -250,7 +250,7 @@ void GamePlayScript::LayPlace(SegmentLayout& layout, int idx) {
 
     const bool isCorner = idx == 0 && LevelSegments.size() > 1;
     const bool isLedge = !place.IsStairs() && !place.IsEmpty() && (gapBefore || gapAfter);
-    if (isCorner || isLedge) AddElement(segment, BGPools[CurrentBG].PillarsPool.Instanciate(), position);
+    if (isCorner || isLedge) AddElement(segment, Pools(CurrentBG).PillarsPool.Instanciate(), position);
 
     if (place.isMoving()) layout.Platforms.push_back(&place);
     if (!gapAfter) LaunchPlatforms(layout, position);
@@ -269,7 +269,7 @@ void GamePlayScript::PlantCactus(LevelSegment& segment, int idx) {
 }
 
 Node* GamePlayScript::AllocateBlock(BlockType type, bool /*goingRight*/, int bg) {
-    BGPool& pools = BGPools[bg < 0 ? CurrentBG : bg];
+    BGPool& pools = Pools(bg < 0 ? CurrentBG : bg);
     Node* object = nullptr;
     switch (type) {
         case turnBlock:

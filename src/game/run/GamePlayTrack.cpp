@@ -2,6 +2,7 @@
 
 #include "engine/animation/Animator.h"
 #include "engine/core/Random.h"
+#include "engine/core/Time.h"
 #include "engine/tween/Tweens.h"
 #include "game/GameManager.h"
 #include "game/run/GamePlayScript.h"
@@ -45,13 +46,32 @@ void ReleaseAll(std::vector<Handle<Node>>& objects) {
 }  // namespace
 
 void GamePlayScript::CreatePools() {
-    for (const BGTemplate& scenery : BGTemplates) BGPools.emplace_back(scenery);
+    BGPools.resize(BGTemplates.size());
     FireBallWarningPool.emplace(*FireBallWarningTemplate, 10, 20);
     BlockRailPool.emplace(*BlockRailTemplate, 10, 20);
     CactusPool.emplace(*CactusTemplate, 5, 10);
     StairsRailPool.emplace(*StairsRailTemplate, 10, 20);
     SawPool.emplace(*SawTemplate, 10, 20);
     CoinPool.emplace(*CoinTemplate, 2, 10);
+}
+
+void GamePlayScript::RequireScenery(int bg) {
+    std::optional<BGPool>& pools = BGPools.at(bg);
+    if (pools) return;
+    if (FurnishScenery) FurnishScenery(bg, BGTemplates[bg]);
+    pools.emplace(BGTemplates[bg]);
+}
+
+// One a frame, from the frame after the first: all are ready long before a run can reach its first change.
+void GamePlayScript::FurnishNextScenery() {
+    if (Time::Frame() < _furnishFromFrame) return;
+    const auto waiting = std::ranges::find_if(BGPools, [](const std::optional<BGPool>& pools) { return !pools; });
+    if (waiting != BGPools.end()) RequireScenery(static_cast<int>(waiting - BGPools.begin()));
+}
+
+BGPool& GamePlayScript::Pools(int bg) {
+    RequireScenery(bg);
+    return *BGPools[bg];
 }
 
 void GamePlayScript::BuildLevel(bool tutorialMode) {
@@ -62,6 +82,7 @@ void GamePlayScript::BuildLevel(bool tutorialMode) {
     SetTutorialStep(TutorialStep::kStart, "start");
 
     if (!ManualBGMode) ChooseStartScenery();
+    RequireScenery(CurrentBG);
     SwapCharacter(false);
     ResetTrack();
     AddOpeningSegments();
@@ -167,6 +188,7 @@ void GamePlayScript::SwitchScenery() {
     const int previous = CurrentBG;
     while (sceneries > 1 && CurrentBG == previous) CurrentBG = Random::Gameplay().Range(0, sceneries);
     CurrentAmbience = DrawAmbience(BGTemplates[CurrentBG]);
+    RequireScenery(CurrentBG);
     FadeBGLight(CurrentBG, CurrentAmbience);
 }
 

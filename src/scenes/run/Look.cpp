@@ -139,7 +139,7 @@ void AddCornerCue(Node& root, GamePlayScript& run) {
 
 void DressRun(Node& root, GamePlayScript& run) {
     SetMaterials(run);
-    run.BGTemplates = BuildSceneries(root, run.LavaMaterial);
+    BuildSceneries(root, run);
     BuildProps(root, run);
     AddAir(root, run);
     AddWeather(run);

@@ -3,6 +3,7 @@
 #include "engine/render/MeshRenderer.h"
 #include "engine/render/Model.h"
 #include "engine/scene/Templates.h"
+#include "game/run/GamePlayScript.h"
 #include "game/track/TrackGeometry.h"
 #include "scenes/run/Blocks.h"
 #include "scenes/run/Props.h"
@@ -81,30 +82,37 @@ void PourLava(const std::string& model, const MaterialPtr& lava) {
     }
 }
 
-BGTemplate BuildScenery(Node& root, const SceneryArt& art, const MaterialPtr& lava) {
-    const std::string folder = std::string("Models/") + art.Folder + "/";
-    PourLava(folder + "Spikes", lava);
-
-    BGTemplate scenery{.PillarsTemplate = DecorVariants(folder + "Pillar", kPillarVariants, kPillarHaze),
-                       .PeaksTemplate = DecorVariants(folder + "Peak", kPeakVariants, kPeakHaze),
-                       .StairsTemplate = StairsTemplate(folder + "Stairs"),
-                       .SpikeTemplate = FixedBlockTemplate(folder + "Spikes", kSpikesTop),
-                       .SlowTemplate = FixedBlockTemplate(folder + "Slow", kBlockHeight),
-                       .TurnBlockTemplate = FixedBlockTemplate(folder + "Turn", kBlockHeight),
-                       .Torches = DecorVariants(folder + "Torch", kTorchVariants, kTorchHaze),
-                       .Entrance = root.AddChild("Entrance", Decor(folder + "Entrance", 0)),
+/// What the run needs of a scenery from the start: its lights, and a place for its entrance that keeps its order
+/// among the run's nodes.
+BGTemplate SceneryLights(Node& root, const SceneryArt& art) {
+    BGTemplate scenery{.Entrance = root.AddChild("Entrance"),
                        .Ambiences = {Ambience(art.Day), Ambience(art.Dusk), Ambience(art.Night)}};
-    for (int i = 0; i < kBlockVariants; ++i) {
-        scenery.BlockTemplates.emplace_back(BlockTemplate(folder + "Block" + std::to_string(i)));
-    }
     scenery.Entrance->SetActive(false);
     return scenery;
 }
 
+void Furnish(BGTemplate& scenery, const SceneryArt& art, const MaterialPtr& lava) {
+    const std::string folder = std::string("Models/") + art.Folder + "/";
+    PourLava(folder + "Spikes", lava);
+
+    scenery.PillarsTemplate = DecorVariants(folder + "Pillar", kPillarVariants, kPillarHaze);
+    scenery.PeaksTemplate = DecorVariants(folder + "Peak", kPeakVariants, kPeakHaze);
+    scenery.StairsTemplate = StairsTemplate(folder + "Stairs");
+    scenery.SpikeTemplate = FixedBlockTemplate(folder + "Spikes", kSpikesTop);
+    scenery.SlowTemplate = FixedBlockTemplate(folder + "Slow", kBlockHeight);
+    scenery.TurnBlockTemplate = FixedBlockTemplate(folder + "Turn", kBlockHeight);
+    scenery.Torches = DecorVariants(folder + "Torch", kTorchVariants, kTorchHaze);
+    Decor(folder + "Entrance", 0)(*scenery.Entrance);
+    for (int i = 0; i < kBlockVariants; ++i) {
+        scenery.BlockTemplates.emplace_back(BlockTemplate(folder + "Block" + std::to_string(i)));
+    }
+}
+
 }  // namespace
 
-std::vector<BGTemplate> BuildSceneries(Node& root, const MaterialPtr& lava) {
-    std::vector<BGTemplate> sceneries;
-    for (const SceneryArt& art : kSceneries) sceneries.push_back(BuildScenery(root, art, lava));
-    return sceneries;
+void BuildSceneries(Node& root, GamePlayScript& run) {
+    for (const SceneryArt& art : kSceneries) run.BGTemplates.push_back(SceneryLights(root, art));
+    run.FurnishScenery = [lava = run.LavaMaterial](int number, BGTemplate& scenery) {
+        Furnish(scenery, kSceneries[number], lava);
+    };
 }

@@ -1,9 +1,8 @@
 #pragma once
 
-#include <vector>
+class GamePlayScript;
+class Node;
 
-#include "engine/render/Material.h"
-#include "game/track/BGTemplate.h"
-
-/// The art of the four sceneries, by scenery number. Their entrances stand hidden under `root`.
-std::vector<BGTemplate> BuildSceneries(Node& root, const MaterialPtr& lava);
+/// The four sceneries, by scenery number: their lights and hidden entrances under `root` at once, and their models
+/// when the run first asks for them.
+void BuildSceneries(Node& root, GamePlayScript& run);
