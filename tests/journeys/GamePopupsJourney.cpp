@@ -111,6 +111,28 @@ TEST_F(GamePopups, ARewardIsDoubledOnlyByAWholeVideoAndAlwaysGivesTheScoreCardBa
     EXPECT_EQ(gainedBy(watched(true)), 60);
 }
 
+// As when a late credit rewards again after the screen behind the first reward has gone.
+TEST_F(GamePopups, ARewardOverARewardOfAScreenThatHasGoneLeavesTheNextScoreCardWhole) {
+    Play();
+    Click("Decline");
+    AwaitScreen("ScoreCardScreen");
+    Game().Wait(3);
+    Manager().GiveCoinReward(30, "reward_title_freegift", 1, "", true);
+    Game().Wait(1);
+    EXPECT_FALSE(State().FindButton("Home"));
+    Manager().ReturnToHomeMenu(true);
+    AwaitScreen("HomeScreen");
+    Manager().GiveCoinReward(1000, "thanks_for_purchase", 1, "", false);
+    Game().Wait(1);
+    Click("OK");
+    Game().Wait(1);
+    Play();
+    Click("Decline");
+    AwaitScreen("ScoreCardScreen");
+    Game().Wait(3);
+    EXPECT_TRUE(State().FindButton("Home")) << "the score card is still hidden";
+}
+
 // As when the order of a coin pack is confirmed long after the shop was left.
 TEST_F(GamePopups, ARewardInMidRunHoldsTheRunAndKeepsTheBackKeyToItself) {
     const auto rewardThenBackTo = [&](const char* popup) {

@@ -1,6 +1,7 @@
 #include "ui/screens/RewardPopup.h"
 
 #include <cmath>
+#include <tuple>
 
 #include "engine/tween/Tweens.h"
 #include "engine/ui/Text.h"
@@ -17,9 +18,17 @@
 
 void RewardPopup::Init(const std::string& titleKey, int amount, int /*stars*/, const std::string& doubleAdSpace,
                        bool /*askForNotifications*/) {
-    _InGameView = GameViewController->Owner().IsActive();
-    _InScoreCard = ScoreCardController->Owner().IsActive();
-    _InSelector = PimloSelectorController->Owner().IsActive();
+    const bool inGameView = GameViewController->Owner().IsActive();
+    const bool inScoreCard = ScoreCardController->Owner().IsActive();
+    const bool inSelector = PimloSelectorController->Owner().IsActive();
+    // A reward over a reward: what the first hid must come back before the flags forget it, or the screen that it hid
+    // would show without its panels, and with no way out, the next time it opens.
+    if (_behindHidden &&
+        std::tie(_InGameView, _InScoreCard, _InSelector) != std::tie(inGameView, inScoreCard, inSelector))
+        ShowBGUI();
+    _InGameView = inGameView;
+    _InScoreCard = inScoreCard;
+    _InSelector = inSelector;
     // An order that is confirmed late rewards in the middle of a run, which must not go on unseen.
     if (_InGameView) GameViewController->HoldForRewardPopup();
     IsClosable = false;
@@ -72,6 +81,7 @@ void RewardPopup::Close() {
 }
 
 void RewardPopup::HideBGUI() {
+    _behindHidden = true;
     if (_InScoreCard) {
         ScoreCardController->HideScoreCard();
     } else if (_InGameView) {
@@ -82,6 +92,7 @@ void RewardPopup::HideBGUI() {
 }
 
 void RewardPopup::ShowBGUI() {
+    _behindHidden = false;
     if (_InScoreCard) {
         ScoreCardController->DisplayScoreCard();
     } else if (_InGameView) {
@@ -94,6 +105,13 @@ void RewardPopup::ShowBGUI() {
 void RewardPopup::Animate3DRoot() {
     if (Anim3DRoot->IsActiveSelf()) Anim3DController->Replay();
     Anim3DRoot->SetActive(true);
+}
+
+// Gone without its closing clip, as when the message after a cut video was replaced by another and its callback with
+// it: the screen behind still comes back.
+void RewardPopup::OnDisable() {
+    PopupBase::OnDisable();
+    if (_behindHidden && GameViewController && ScoreCardController && PimloSelectorController) ShowBGUI();
 }
 
 void RewardPopup::OnClosedFinished() {

@@ -43,6 +43,7 @@ public:
     void OnClosedFinished();
 
 private:
+    void OnDisable() override;
     void HandleAndroidBackButton() override { OKButtonclicked(); }
     void OnAlertPopupClosed(const std::any&) { Close(); }
     void CountUp(float seconds);
@@ -54,4 +55,6 @@ private:
     bool _InGameView = false;
     bool _InScoreCard = false;
     bool _InSelector = false;
+    /// Hidden by this popup, and not yet shown again.
+    bool _behindHidden = false;
 };
