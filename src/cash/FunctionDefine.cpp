@@ -11,6 +11,7 @@
 #include "engine/core/Bytes.h"
 #include "engine/host/Host.h"
 #include "engine/text/Format.h"
+#include "framework/files/FileManager.h"
 
 namespace {
 
@@ -22,6 +23,8 @@ constexpr int kUserIdEnd = 50000;
 
 /// The id that the newest order of the book was made under.
 std::optional<int> IdOfTheBook() {
+    // Without the file manager, as in the payment layer's own tests, there are no files to read.
+    if (!InstanceSlot<FileManager>()) return std::nullopt;
     const Charge::OrderBook book = Charge::OrderBook::Load();
     const Charge::BookEntry* newest = nullptr;
     for (const Charge::BookEntry& entry : book.Entries()) {
@@ -41,16 +44,17 @@ std::optional<int> IdOfTheCopy(const std::string& path) {
     return id && *id != 0 ? id : std::nullopt;
 }
 
-/// Unreadable preferences must not cost the player the id that their orders and the support mail carry.
-std::optional<int> RecoverUserId(const std::string& unreadable) {
+/// Lost preferences must not cost the player the id that their orders and the support mail carry: unreadable, or never
+/// written because the disk refused it while the book took a later write.
+std::optional<int> RecoverUserId(const std::optional<std::string>& unreadable) {
+    const std::string lost = unreadable ? *unreadable + " can't be read" : "the preferences hold none";
     if (const auto id = IdOfTheBook()) {
-        DebugLog::LogWarning(
-            Format("The player's id {0} was taken from the order book, since {1} can't be read", *id, unreadable));
+        DebugLog::LogWarning(Format("The player's id {0} was taken from the order book, since {1}", *id, lost));
         return id;
     }
-    if (const auto id = IdOfTheCopy(unreadable)) {
+    if (const auto id = unreadable ? IdOfTheCopy(*unreadable) : std::nullopt) {
         DebugLog::LogWarning(
-            Format("The player's id {0} was taken from {1}, which can't be read as a whole", *id, unreadable));
+            Format("The player's id {0} was taken from {1}, which can't be read as a whole", *id, *unreadable));
         return id;
     }
     return std::nullopt;
@@ -61,7 +65,7 @@ int LoadOrDrawUserId(Host& host) {
     if (stored != 0) return stored;
 
     const std::optional<std::string> unreadable = host.UnreadablePreferences();
-    if (const auto recovered = unreadable ? RecoverUserId(*unreadable) : std::nullopt) {
+    if (const auto recovered = RecoverUserId(unreadable)) {
         host.SetPreference(kUserIdKey, ToText(*recovered));
         return *recovered;
     }

@@ -164,6 +164,11 @@ TEST_F(StoredPreferences, DamagedPreferencesAreKeptAndThePlayersIdComesBackFromT
         EXPECT_EQ(FromJson<Preferences>(Disk::Read(Data / "preferences.json")).at("Corvalith_UserId"), ToText(id))
             << "the id was not stored again";
     }
+
+    // As when the disk refused the preferences' first write, and later took the book's.
+    std::filesystem::remove(Data / "preferences.json");
+    Start();
+    EXPECT_EQ(UserId(), id);
 }
 
 TEST_F(StoredPreferences, WithoutOrdersTheIdComesBackFromWhatStillReadsOrANewOneIsLoggedBesideTheKeptFile) {
