@@ -177,9 +177,32 @@ bool MeshPass::DrawnBefore(const Item& a, const Item& b) {
     return std::tie(a.State, a.Depth, a.Index) < std::tie(b.State, b.Depth, b.Index);
 }
 
+// The track's blocks, pillars and props each share a state, so the order of states decides how much of the screen is
+// shaded twice. Opaque runs go nearest first; only pixels of exactly equal depth, where two surfaces meet, can tell.
+void MeshPass::PutNearRunsFirst() {
+    _runs.clear();
+    for (std::size_t first = 0, end = 0; first < _items.size(); first = end) {
+        while (end < _items.size() && _items[end].State == _items[first].State) ++end;
+        const Item& nearest = _items[first];
+        const bool blended = nearest.State.Blend != BlendMode::Opaque;
+        _runs.push_back({.Queue = nearest.State.Queue,
+                         .Blended = blended,
+                         .Depth = blended ? 0 : nearest.Depth,
+                         .First = first,
+                         .End = end});
+    }
+    // Blended runs keep their order, far to near.
+    std::ranges::sort(_runs, {}, [](const Run& run) { return std::tie(run.Queue, run.Blended, run.Depth, run.First); });
+    _reordered.clear();
+    for (const Run& run : _runs)
+        _reordered.insert(_reordered.end(), _items.begin() + run.First, _items.begin() + run.End);
+    _items.swap(_reordered);
+}
+
 void MeshPass::Draw() {
     if (_items.empty()) return;
     std::ranges::sort(_items, DrawnBefore);
+    PutNearRunsFirst();
     _sorted.clear();
     for (const Item& item : _items) _sorted.push_back(_instances[item.Index]);
     glBindBuffer(GL_ARRAY_BUFFER, _instanceBuffer.Get());

@@ -44,6 +44,13 @@ private:
         const ::Mesh* Mesh;
         const ::Texture* Texture;
     };
+    /// A run of items with one state, in `_items` from `First` to `End`.
+    struct Run {
+        int Queue;
+        bool Blended;
+        float Depth;
+        std::size_t First, End;
+    };
     struct Program {
         Program(const GlDevice& device, const char* fragmentSource, bool textured);
 
@@ -52,6 +59,7 @@ private:
     };
 
     static bool DrawnBefore(const Item& a, const Item& b);
+    void PutNearRunsFirst();
     void Upload(const Mesh& mesh) const;
     const Program& ProgramFor(const Item& item) const;
     void Use(const Program& program, BlendMode blend) const;
@@ -65,6 +73,8 @@ private:
     const Texture* _white;
     MeshView _view;
     std::vector<Item> _items;
+    std::vector<Item> _reordered;
+    std::vector<Run> _runs;
     std::vector<Instance> _instances;
     std::vector<Instance> _sorted;
 };
