@@ -2,6 +2,7 @@
 
 #include <AL/al.h>
 #include <fmt/core.h>
+#include <sndfile.h>
 
 #include "engine/audio/AudioFilters.h"
 #include "engine/audio/AudioSource.h"
@@ -18,14 +19,14 @@ using namespace Listening;
 constexpr float kSeconds = AudioClip::kStreamedAboveSeconds + 0.5f;
 
 /// A rising tone over noise, which shows a sample out of place anywhere, and a step where it loops.
-std::shared_ptr<AudioClip> Sweep(int channels, int rate) {
+std::shared_ptr<AudioClip> Sweep(int channels, int rate, bool noisy = true) {
     std::vector<int16_t> samples(static_cast<size_t>(kSeconds * rate) * channels);
     uint32_t noise = 1;
     for (size_t i = 0; i < samples.size(); ++i) {
         const double t = static_cast<double>(i / channels) / rate;
         noise = noise * 1'664'525 + 1'013'904'223;
         const double tone = std::sin(2 * std::numbers::pi * (200 + 40 * t) * t + static_cast<double>(i % channels));
-        samples[i] = static_cast<int16_t>(9000 * tone + static_cast<int>(noise >> 20) - 2048);
+        samples[i] = static_cast<int16_t>(9000 * tone + (noisy ? static_cast<int>(noise >> 20) - 2048 : 0));
     }
     return std::make_shared<AudioClip>(std::move(samples), channels, rate);
 }
@@ -47,6 +48,19 @@ protected:
         ASSERT_TRUE(Streamed->IsStreamed());
     }
 
+    /// The sweep compressed, decoded whole, and the same file opened as the game opens it. Without noise, the
+    /// library's seeks near its end land hundreds of frames away.
+    void MakeCompressedClips(int channels, int rate) {
+        const auto sweep = Sweep(channels, rate, false);
+        SF_INFO info{.samplerate = rate, .channels = channels, .format = SF_FORMAT_OGG | SF_FORMAT_VORBIS};
+        SNDFILE* file = sf_open(CompressedPath.c_str(), SFM_WRITE, &info);
+        ASSERT_TRUE(file);
+        sf_write_short(file, sweep->Samples().data(), std::ssize(sweep->Samples()));
+        sf_close(file);
+        Static = AudioClip::Decode(ReadFile(CompressedPath).value());
+        Streamed = AudioClip::Open(CompressedPath);
+    }
+
     void StartAt(const std::shared_ptr<const AudioClip>& clip, float seconds) {
         Source.Clip = clip;
         Source.Stop();
@@ -55,6 +69,7 @@ protected:
     }
 
     const std::string Path = Data / "long.wav";
+    const std::string CompressedPath = Data / "long.ogg";
     std::shared_ptr<AudioClip> Static;
     std::shared_ptr<const AudioClip> Streamed;
     Node& Speaker = Scene::Root().AddChild("Speaker");
@@ -80,6 +95,7 @@ TEST_F(AudioStreamTest, OnlyALongFileIsStreamedAndItsHeaderTellsItsLength) {
 
 struct Playing {
     const char* Name;
+    bool Compressed = false;
     int Channels = 1;
     int Rate = 32'000;
     float Start = 0;
@@ -109,10 +125,15 @@ TEST_F(AudioStreamTest, AStreamedClipSoundsAsTheSameClipInMemory) {
         {.Name = "past the end of its queue in one frame", .Start = kSeconds - 1, .Seconds = 3, .FrameSeconds = 1.5},
         {.Name = "stopped with a fade", .Start = 4.1f, .Pitch = 0.7f, .Seconds = 0.5, .StopAfter = 0.3},
         {.Name = "from past its end", .Start = kSeconds + 1, .Loop = false, .Seconds = 0.2},
+        {.Name = "compressed, from an offset", .Compressed = true, .Start = kSeconds - 0.3f},
     };
     for (const Playing& playing : cases) {
         SCOPED_TRACE(playing.Name);
-        MakeClips(playing.Channels, playing.Rate);
+        if (playing.Compressed) {
+            MakeCompressedClips(playing.Channels, playing.Rate);
+        } else {
+            MakeClips(playing.Channels, playing.Rate);
+        }
         LowPass.SetEnabled(playing.LowPass > 0);
         LowPass.CutoffFrequency = playing.LowPass;
         HighPass.SetEnabled(playing.HighPass > 0);

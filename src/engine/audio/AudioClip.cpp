@@ -26,6 +26,20 @@ void CheckHeader(SNDFILE* file, const SF_INFO& info) {
     Require(info.frames <= kMaxFrames, "is too long");
 }
 
+/// Whether the library can start reading at any frame. Its seeks in compressed files may land some frames away.
+bool SeeksExactly(const SF_INFO& info) {
+    switch (info.format & SF_FORMAT_SUBMASK) {
+        case SF_FORMAT_PCM_S8:
+        case SF_FORMAT_PCM_U8:
+        case SF_FORMAT_PCM_16:
+        case SF_FORMAT_PCM_24:
+        case SF_FORMAT_PCM_32:
+        case SF_FORMAT_FLOAT:
+        case SF_FORMAT_DOUBLE: return true;
+        default: return false;
+    }
+}
+
 std::shared_ptr<AudioClip> DecodeWhole(SNDFILE* file, const SF_INFO& info) {
     std::vector<int16_t> samples(static_cast<size_t>(info.frames * info.channels));
     sf_command(file, SFC_SET_CLIPPING, nullptr, SF_TRUE);
@@ -96,7 +110,7 @@ std::shared_ptr<AudioClip> AudioClip::Open(const std::string& path) {
     SF_INFO info{};
     const DiskFile file(path, info);
     CheckHeader(file.Sound(), info);
-    if (static_cast<double>(info.frames) <= double{kStreamedAboveSeconds} * info.samplerate) {
+    if (static_cast<double>(info.frames) <= double{kStreamedAboveSeconds} * info.samplerate || !SeeksExactly(info)) {
         return DecodeWhole(file.Sound(), info);
     }
     return std::shared_ptr<AudioClip>(new AudioClip(Streamed{}, path, info.channels, info.samplerate, info.frames));

@@ -11,15 +11,16 @@
 class AudioClip {
 public:
     static constexpr std::string_view kExtensions[] = {".wav", ".ogg"};
-    /// A file longer than this is streamed as it plays: decoded whole, music would hold megabytes for the whole game.
+    /// An uncompressed file longer than this is streamed as it plays: decoded whole, music would hold megabytes for
+    /// the whole game.
     static constexpr float kStreamedAboveSeconds = 8;
 
     AudioClip(std::vector<int16_t> samples, int channels, int sampleRate);
 
     /// Throws std::runtime_error when the file is damaged.
     static std::shared_ptr<AudioClip> Decode(std::string_view bytes);
-    /// Decodes a short file; of a long one it reads only the header, and it is streamed. Throws std::runtime_error
-    /// when the file can't be read or is damaged.
+    /// Decodes a short or compressed file; of a long one it reads only the header, and it is streamed. Throws
+    /// std::runtime_error when the file can't be read or is damaged.
     static std::shared_ptr<AudioClip> Open(const std::string& path);
     /// Writes a 16-bit WAV file. Throws std::runtime_error.
     void SaveWav(const std::string& path) const;
