@@ -1,6 +1,7 @@
 #include "engine/audio/AudioClip.h"
 
 #include <algorithm>
+#include <cstdio>
 #include <stdexcept>
 
 #include <fmt/core.h>
@@ -13,6 +14,55 @@ constexpr int kMaxSampleRate = 192'000;
 constexpr sf_count_t kMaxFrames = sf_count_t{15} * 60 * 48'000;
 
 using SoundFile = std::unique_ptr<SNDFILE, decltype(&sf_close)>;
+
+void Require(bool condition, std::string_view problem) {
+    if (!condition) throw std::runtime_error(fmt::format("the sound {}", problem));
+}
+
+/// What the header must say of any sound that is to play.
+void CheckHeader(SNDFILE* file, const SF_INFO& info) {
+    Require(file && info.frames > 0 && info.samplerate <= kMaxSampleRate, "is damaged");
+    Require(info.channels <= kMaxChannels, "has more than two channels");
+    Require(info.frames <= kMaxFrames, "is too long");
+}
+
+/// Whether the library can start reading at any frame. Its seeks in compressed files may land some frames away.
+bool SeeksExactly(const SF_INFO& info) {
+    switch (info.format & SF_FORMAT_SUBMASK) {
+        case SF_FORMAT_PCM_S8:
+        case SF_FORMAT_PCM_U8:
+        case SF_FORMAT_PCM_16:
+        case SF_FORMAT_PCM_24:
+        case SF_FORMAT_PCM_32:
+        case SF_FORMAT_FLOAT:
+        case SF_FORMAT_DOUBLE: return true;
+        default: return false;
+    }
+}
+
+std::shared_ptr<AudioClip> DecodeWhole(SNDFILE* file, const SF_INFO& info) {
+    std::vector<int16_t> samples(static_cast<size_t>(info.frames * info.channels));
+    sf_command(file, SFC_SET_CLIPPING, nullptr, SF_TRUE);
+    Require(sf_readf_short(file, samples.data(), info.frames) == info.frames, "is cut short");
+    return std::make_shared<AudioClip>(std::move(samples), info.channels, info.samplerate);
+}
+
+/// A sound file on disk. It is opened here rather than by the library, so that a file that isn't there fails as
+/// unreadable, not as damaged; the library leaves the descriptor to us, so that it is closed once whatever happens.
+class DiskFile {
+public:
+    DiskFile(const std::string& path, SF_INFO& info) : _file(std::fopen(path.c_str(), "rbe"), std::fclose) {
+        if (!_file) throw std::runtime_error("the file cannot be read");
+        _sound.reset(sf_open_fd(fileno(_file.get()), SFM_READ, &info, SF_FALSE));
+    }
+
+    SNDFILE* Sound() const { return _sound.get(); }
+
+private:
+    std::unique_ptr<std::FILE, decltype(&std::fclose)> _file;
+    // After the file, so that it closes first.
+    SoundFile _sound{nullptr, sf_close};
+};
 
 /// Lets the library read bytes in memory as a file.
 struct MemoryFile {
@@ -39,24 +89,31 @@ struct MemoryFile {
 }  // namespace
 
 AudioClip::AudioClip(std::vector<int16_t> samples, int channels, int sampleRate)
-    : _samples(std::move(samples)), _channels(channels), _sampleRate(sampleRate) {}
+    : _samples(std::move(samples)),
+      _channels(channels),
+      _sampleRate(sampleRate),
+      _frames(std::ssize(_samples) / channels) {}
+
+AudioClip::AudioClip(Streamed, std::string path, int channels, int sampleRate, int64_t frames)
+    : _path(std::move(path)), _channels(channels), _sampleRate(sampleRate), _frames(frames) {}
 
 std::shared_ptr<AudioClip> AudioClip::Decode(std::string_view bytes) {
-    const auto require = [](bool condition, std::string_view problem) {
-        if (!condition) throw std::runtime_error(fmt::format("the sound {}", problem));
-    };
     MemoryFile memory{bytes};
     SF_VIRTUAL_IO access{MemoryFile::Size, MemoryFile::Seek, MemoryFile::Read, nullptr, MemoryFile::Tell};
     SF_INFO info{};
     const SoundFile file(sf_open_virtual(&access, SFM_READ, &info, &memory), sf_close);
-    require(file && info.frames > 0 && info.samplerate <= kMaxSampleRate, "is damaged");
-    require(info.channels <= kMaxChannels, "has more than two channels");
-    require(info.frames <= kMaxFrames, "is too long");
+    CheckHeader(file.get(), info);
+    return DecodeWhole(file.get(), info);
+}
 
-    std::vector<int16_t> samples(static_cast<size_t>(info.frames * info.channels));
-    sf_command(file.get(), SFC_SET_CLIPPING, nullptr, SF_TRUE);
-    require(sf_readf_short(file.get(), samples.data(), info.frames) == info.frames, "is cut short");
-    return std::make_shared<AudioClip>(std::move(samples), info.channels, info.samplerate);
+std::shared_ptr<AudioClip> AudioClip::Open(const std::string& path) {
+    SF_INFO info{};
+    const DiskFile file(path, info);
+    CheckHeader(file.Sound(), info);
+    if (static_cast<double>(info.frames) <= double{kStreamedAboveSeconds} * info.samplerate || !SeeksExactly(info)) {
+        return DecodeWhole(file.Sound(), info);
+    }
+    return std::shared_ptr<AudioClip>(new AudioClip(Streamed{}, path, info.channels, info.samplerate, info.frames));
 }
 
 void AudioClip::SaveWav(const std::string& path) const {
@@ -65,4 +122,47 @@ void AudioClip::SaveWav(const std::string& path) const {
     if (!file || sf_write_short(file.get(), _samples.data(), std::ssize(_samples)) != std::ssize(_samples)) {
         throw std::runtime_error(fmt::format("Cannot write {}: {}", path, sf_strerror(file.get())));
     }
+}
+
+struct AudioStream::File {
+    SF_INFO Info{};
+    DiskFile Disk;
+
+    explicit File(const std::string& path) : Disk(path, Info) {}
+};
+
+AudioStream::AudioStream(const AudioClip& clip)
+    : _file(std::make_unique<File>(clip.StreamedFrom())), _channels(clip.Channels()), _frames(clip.Frames()) {
+    const SF_INFO& info = _file->Info;
+    // The file may have changed since its clip was made.
+    CheckHeader(_file->Disk.Sound(), info);
+    Require(info.channels == clip.Channels() && info.samplerate == clip.SampleRate() && info.frames == clip.Frames(),
+            "has changed");
+    sf_command(_file->Disk.Sound(), SFC_SET_CLIPPING, nullptr, SF_TRUE);
+}
+
+AudioStream::AudioStream(AudioStream&&) noexcept = default;
+AudioStream& AudioStream::operator=(AudioStream&&) noexcept = default;
+AudioStream::~AudioStream() = default;
+
+void AudioStream::Seek(int64_t frame) {
+    frame %= _frames;
+    Require(sf_seek(_file->Disk.Sound(), frame, SEEK_SET) == frame, "is damaged");
+    _frame = frame;
+}
+
+int64_t AudioStream::Read(std::span<int16_t> samples, bool loop) {
+    const int64_t wanted = std::ssize(samples) / _channels;
+    int64_t read = 0;
+    while (read < wanted) {
+        if (AtEnd()) {
+            if (!loop) break;
+            Seek(0);
+        }
+        const int64_t piece = std::min(wanted - read, _frames - _frame);
+        Require(sf_readf_short(_file->Disk.Sound(), samples.data() + read * _channels, piece) == piece, "is cut short");
+        read += piece;
+        _frame += piece;
+    }
+    return read;
 }

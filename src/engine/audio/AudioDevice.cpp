@@ -13,6 +13,9 @@
 #include <AL/alext.h>
 #include <AL/efx.h>
 #include <dlfcn.h>
+#include <fmt/core.h>
+
+#include "engine/core/Logger.h"
 
 namespace {
 
@@ -56,6 +59,14 @@ int SharpestResampler() {
     }
     return sharpest;
 }
+
+/// A streamed voice starts this many frames early, at a later offset, so that the resampler has the same samples
+/// before the start as it has in a static clip.
+constexpr int64_t kLeadFrames = 64;
+
+/// The most that the loopback device mixes before the streamed voices are fed again: a whole number of the library's
+/// own updates, so that the mix comes out as it would in one go.
+constexpr int kRenderPiece = 4096;
 
 void IgnoreAlsaMessage(const char*, int, const char*, int, const char*, ...) {}
 
@@ -107,7 +118,8 @@ AudioDevice::AudioDevice(ALCdevice* device, ALCcontext* context) : _device(devic
 
 AudioDevice::~AudioDevice() {
     // A buffer still attached to a voice can't be deleted.
-    for (const Fading& fading : _fading) alDeleteSources(1, &fading.Id);
+    for (const Fading& fading : _fading) Delete(fading.Id);
+    while (!_streams.empty()) Delete(_streams.begin()->first);
     for (const auto& [clip, buffer] : _buffers) alDeleteBuffers(1, &buffer);
     alDeleteFilters(1, &_filter);
     alcMakeContextCurrent(nullptr);
@@ -120,20 +132,161 @@ AudioDevice::Voice AudioDevice::Start(const std::shared_ptr<const AudioClip>& cl
     Voice voice = 0;
     alGenSources(1, &voice);
     if (voice == 0) return 0;
-    alSourcei(voice, AL_BUFFER, static_cast<ALint>(BufferOf(clip)));
     alSourcei(voice, AL_SOURCE_RELATIVE, AL_TRUE);
     alSourcef(voice, AL_ROLLOFF_FACTOR, 0);
     if (_resampler >= 0) alSourcei(voice, AL_SOURCE_RESAMPLER_SOFT, _resampler);
-    alSourcef(voice, AL_SEC_OFFSET, seconds);
+    if (clip->IsStreamed()) {
+        StartStream(voice, *clip, seconds, settings.Loop);
+    } else {
+        alSourcei(voice, AL_BUFFER, static_cast<ALint>(BufferOf(clip)));
+        alSourcef(voice, AL_SEC_OFFSET, seconds);
+    }
     Change(voice, settings);
     alSourcePlay(voice);
     return voice;
 }
 
+AudioDevice::Streaming::Streaming(const AudioClip& clip)
+    : Reader(clip),
+      Path(clip.StreamedFrom()),
+      Channels(clip.Channels()),
+      Format(clip.Channels() == 1 ? AL_FORMAT_MONO16 : AL_FORMAT_STEREO16),
+      SampleRate(clip.SampleRate()),
+      Frames(clip.Frames()),
+      Samples(static_cast<size_t>(clip.SampleRate() / kBuffersPerSecond * clip.Channels())) {
+    alGenBuffers(kBuffers, Idle.data());
+}
+
+void AudioDevice::StartStream(Voice voice, const AudioClip& clip, float seconds, bool loop) {
+    try {
+        Streaming& stream = _streams.try_emplace(voice, clip).first->second;
+        stream.Loop = loop;
+        Cue(voice, stream, seconds);
+    } catch (const std::exception& error) {
+        // With no buffer, the voice ends at once.
+        Logger::Error(fmt::format("Cannot play {}: {}", clip.StreamedFrom(), error.what()));
+        if (const auto made = _streams.find(voice); made != _streams.end()) {
+            alDeleteBuffers(Streaming::kBuffers, made->second.Idle.data());
+            _streams.erase(made);
+        }
+    }
+}
+
+void AudioDevice::Cue(Voice voice, Streaming& stream, float seconds) {
+    // Placed as the library places a static clip: on a frame, with the fraction left to the resampler.
+    const double frames = static_cast<double>(seconds) * stream.SampleRate;
+    const bool inside = frames >= 0 && frames < static_cast<double>(stream.Frames);
+    const auto whole = inside ? static_cast<int64_t>(frames) : 0;
+    const int64_t lead = std::min(whole, kLeadFrames);
+    stream.Reader.Seek(whole - lead);
+    Fill(voice, stream);
+    alSourcedSOFT(voice, AL_SAMPLE_OFFSET, static_cast<double>(lead) + (inside ? frames - whole : 0));
+}
+
+void AudioDevice::StopLooping(Voice voice, Streaming& stream) {
+    stream.Loop = false;
+    bool queuedPastTheEnd = false;
+    for (int i = 0; i < stream.QueuedCount; ++i) {
+        const Streaming::Piece& piece = stream.Queued[(stream.Head + i) % Streaming::kBuffers];
+        queuedPastTheEnd |= piece.Start + piece.Frames > stream.Frames;
+    }
+    if (!queuedPastTheEnd) return;
+    // The queue already goes on from the start, so it is laid again from where the voice is.
+    const float seconds = StreamPosition(voice, stream);
+    alSourceStop(voice);
+    alSourcei(voice, AL_BUFFER, 0);
+    ReleaseQueue(stream);
+    try {
+        Cue(voice, stream, seconds);
+    } catch (const std::exception& error) {
+        Logger::Error(fmt::format("Cannot play {}: {}", stream.Path, error.what()));
+        stream.Failed = true;
+    }
+    alSourcePlay(voice);
+}
+
+void AudioDevice::ReleaseQueue(Streaming& stream) {
+    for (; stream.QueuedCount > 0; --stream.QueuedCount) {
+        stream.Idle[stream.IdleCount++] = stream.Queued[stream.Head].Buffer;
+        stream.Head = (stream.Head + 1) % Streaming::kBuffers;
+    }
+}
+
+void AudioDevice::Feed() {
+    for (auto& [voice, stream] : _streams) Feed(voice, stream);
+}
+
+void AudioDevice::Feed(Voice voice, Streaming& stream) {
+    ALint played = 0;
+    alGetSourcei(voice, AL_BUFFERS_PROCESSED, &played);
+    for (; played > 0 && stream.QueuedCount > 0; --played) {
+        unsigned& buffer = stream.Idle[stream.IdleCount++];
+        alSourceUnqueueBuffers(voice, 1, &buffer);
+        stream.Head = (stream.Head + 1) % Streaming::kBuffers;
+        --stream.QueuedCount;
+    }
+    Fill(voice, stream);
+    // A voice that ran dry, after a frame longer than its queue, goes on where it stopped.
+    ALint state = 0;
+    alGetSourcei(voice, AL_SOURCE_STATE, &state);
+    if (state == AL_STOPPED && stream.QueuedCount > 0) alSourcePlay(voice);
+}
+
+void AudioDevice::Fill(Voice voice, Streaming& stream) {
+    while (stream.IdleCount > 0 && !stream.Exhausted()) {
+        const int64_t start = stream.Reader.Frame();
+        int64_t frames = 0;
+        try {
+            frames = stream.Reader.Read(stream.Samples, stream.Loop);
+        } catch (const std::exception& error) {
+            Logger::Error(fmt::format("Cannot play {}: {}", stream.Path, error.what()));
+            stream.Failed = true;
+            return;
+        }
+        if (frames == 0) return;
+        const unsigned buffer = stream.Idle[--stream.IdleCount];
+        const auto bytes = static_cast<ALsizei>(frames * stream.Channels * static_cast<int64_t>(sizeof(int16_t)));
+        alBufferData(buffer, stream.Format, stream.Samples.data(), bytes, stream.SampleRate);
+        alSourceQueueBuffers(voice, 1, &buffer);
+        stream.Queued[(stream.Head + stream.QueuedCount++) % Streaming::kBuffers] = {buffer, start, frames};
+    }
+}
+
+float AudioDevice::StreamPosition(Voice voice, const Streaming& stream) const {
+    ALint state = 0;
+    alGetSourcei(voice, AL_SOURCE_STATE, &state);
+    if (state == AL_STOPPED) {
+        // Run dry, it goes on from where its queue ended.
+        return stream.Exhausted() ? 0 : static_cast<float>(stream.Reader.Frame() % stream.Frames) / stream.SampleRate;
+    }
+    // The library counts from the oldest buffer in the queue, played or not.
+    double seconds = 0;
+    alGetSourcedSOFT(voice, AL_SEC_OFFSET, &seconds);
+    const double frame = static_cast<double>(stream.Queued[stream.Head].Start) + seconds * stream.SampleRate;
+    return static_cast<float>(std::fmod(frame, static_cast<double>(stream.Frames)) / stream.SampleRate);
+}
+
+void AudioDevice::Delete(Voice voice) {
+    alDeleteSources(1, &voice);
+    const auto found = _streams.find(voice);
+    if (found == _streams.end()) return;
+    // Deleting the voice let go of its queue.
+    Streaming& stream = found->second;
+    ReleaseQueue(stream);
+    alDeleteBuffers(Streaming::kBuffers, stream.Idle.data());
+    _streams.erase(found);
+}
+
 void AudioDevice::Change(Voice voice, const VoiceSettings& settings) {
     alSourcef(voice, AL_GAIN, std::max(settings.Gain, 0.0f));
     alSourcef(voice, AL_PITCH, std::max(settings.Pitch, kMinPitch));
-    alSourcei(voice, AL_LOOPING, settings.Loop);
+    // A streamed voice loops in its reader: looped, the library would play its short queue over and over.
+    if (const auto found = _streams.find(voice); found != _streams.end()) {
+        if (found->second.Loop && !settings.Loop) StopLooping(voice, found->second);
+        found->second.Loop = settings.Loop;
+    } else {
+        alSourcei(voice, AL_LOOPING, settings.Loop);
+    }
 
     // A mono clip is panned by its place on an arc before the listener, a stereo clip by its two angles.
     const float pan = std::clamp(settings.Pan, -1.0f, 1.0f);
@@ -153,10 +306,13 @@ void AudioDevice::ApplyFilters(Voice voice, const VoiceSettings& settings) const
 bool AudioDevice::IsPlaying(Voice voice) const {
     ALint state = 0;
     alGetSourcei(voice, AL_SOURCE_STATE, &state);
-    return state == AL_PLAYING;
+    // One that ran dry is fed again and goes on.
+    const auto found = _streams.find(voice);
+    return state == AL_PLAYING || (found != _streams.end() && state == AL_STOPPED && !found->second.Exhausted());
 }
 
 float AudioDevice::Position(Voice voice) const {
+    if (const auto found = _streams.find(voice); found != _streams.end()) return StreamPosition(voice, found->second);
     float seconds = 0;
     alGetSourcef(voice, AL_SEC_OFFSET, &seconds);
     return seconds;
@@ -172,7 +328,7 @@ void AudioDevice::Stop(Voice voice) {
 void AudioDevice::Reap(double now) {
     std::erase_if(_fading, [&](Fading& fading) {
         const bool over = !IsPlaying(fading.Id) || FadeOut(fading, now);
-        if (over) alDeleteSources(1, &fading.Id);
+        if (over) Delete(fading.Id);
         return over;
     });
 }
@@ -197,12 +353,16 @@ bool AudioDevice::FadeOut(Fading& fading, double now) {
 void AudioDevice::SetPaused(bool paused) { paused ? alcDevicePauseSOFT(_device) : alcDeviceResumeSOFT(_device); }
 
 void AudioDevice::Render(int frames, std::vector<int16_t>& samples) {
-    if (frames <= 0) return;
-    _mixed.resize(static_cast<size_t>(frames) * kLoopbackChannels);
-    alcRenderSamplesSOFT(_device, _mixed.data(), frames);
-    constexpr float kFullScale = 32767;
-    for (const float sample : _mixed) {
-        samples.push_back(static_cast<int16_t>(std::lround(std::clamp(sample, -1.0f, 1.0f) * kFullScale)));
+    for (int done = 0; done < frames;) {
+        const int piece = std::min(frames - done, kRenderPiece);
+        if (done > 0) Feed();
+        _mixed.resize(static_cast<size_t>(piece) * kLoopbackChannels);
+        alcRenderSamplesSOFT(_device, _mixed.data(), piece);
+        constexpr float kFullScale = 32767;
+        for (const float sample : _mixed) {
+            samples.push_back(static_cast<int16_t>(std::lround(std::clamp(sample, -1.0f, 1.0f) * kFullScale)));
+        }
+        done += piece;
     }
 }
 

@@ -1,8 +1,11 @@
 #pragma once
 
+#include <array>
+#include <cstdint>
 #include <map>
 #include <memory>
 #include <optional>
+#include <string>
 #include <vector>
 
 #include <AL/alc.h>
@@ -49,6 +52,8 @@ public:
     void Stop(Voice voice);
     /// Frees the voices whose fade is over. `now` is real time in seconds.
     void Reap(double now);
+    /// For the frame loop: tops up the queues of the voices that play streamed clips.
+    void Feed();
 
     void SetPaused(bool paused);
     /// Loopback only: mixes that many frames onto the end of `samples`.
@@ -67,7 +72,59 @@ private:
         std::optional<float> SilentAt;
     };
 
+    /// A voice of a streamed clip, which plays a short queue of buffers refilled from its file. It holds about a
+    /// second, so that a slow frame, even at a few frames a second, doesn't run it dry; in the background the device
+    /// is paused, so it doesn't drain.
+    struct Streaming {
+        static constexpr int kBuffers = 4;
+        static constexpr int kBuffersPerSecond = 4;
+
+        explicit Streaming(const AudioClip& clip);
+        Streaming(const Streaming&) = delete;
+        Streaming& operator=(const Streaming&) = delete;
+
+        /// Whether it has given all that it will: the end of a clip that doesn't loop, or a file that failed.
+        bool Exhausted() const { return Failed || (Reader.AtEnd() && !Loop); }
+
+        AudioStream Reader;
+        std::string Path;
+        int Channels;
+        int Format;
+        int SampleRate;
+        int64_t Frames;
+        /// Read into before it is copied to a buffer.
+        std::vector<int16_t> Samples;
+        bool Loop = false;
+        bool Failed = false;
+        /// The buffers not in the queue.
+        std::array<unsigned, kBuffers> Idle{};
+        int IdleCount = kBuffers;
+        /// A queued buffer, with where in the clip it begins and how long it is.
+        struct Piece {
+            unsigned Buffer = 0;
+            int64_t Start = 0;
+            int64_t Frames = 0;
+        };
+        /// Oldest first.
+        std::array<Piece, kBuffers> Queued{};
+        int Head = 0;
+        int QueuedCount = 0;
+    };
+
     unsigned BufferOf(const std::shared_ptr<const AudioClip>& clip);
+    void StartStream(Voice voice, const AudioClip& clip, float seconds, bool loop);
+    /// Fills the empty queue from `seconds` on. Throws std::runtime_error when the file fails.
+    void Cue(Voice voice, Streaming& stream, float seconds);
+    /// When the queue already goes on past the end, it is laid again to end there.
+    void StopLooping(Voice voice, Streaming& stream);
+    /// Counts the whole queue as idle, once the voice has let go of it.
+    static void ReleaseQueue(Streaming& stream);
+    /// Takes back the buffers that have played and fills all that are idle.
+    void Feed(Voice voice, Streaming& stream);
+    void Fill(Voice voice, Streaming& stream);
+    float StreamPosition(Voice voice, const Streaming& stream) const;
+    /// Deletes the voice and, if it was streamed, its buffers.
+    void Delete(Voice voice);
     void ApplyFilters(Voice voice, const VoiceSettings& settings) const;
     /// Steps the gain down; true once the voice has been heard to fall silent.
     bool FadeOut(Fading& fading, double now);
@@ -81,4 +138,5 @@ private:
     std::vector<Fading> _fading;
     std::vector<float> _mixed;
     std::map<std::weak_ptr<const AudioClip>, unsigned, std::owner_less<>> _buffers;
+    std::map<Voice, Streaming> _streams;
 };

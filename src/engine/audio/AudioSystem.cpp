@@ -45,6 +45,7 @@ void AudioSystem::Update() {
     const double seconds = now - std::exchange(_lastUpdate, now);
     AdoptOpenedSpeakers();
     _sources.ForEach([&](AudioSource& source) { source.Advance(static_cast<float>(seconds), _device.get()); });
+    if (_device) _device->Feed();
     if (_recording) Record(seconds);
     if (_device) _device->Reap(now);
 }

@@ -68,15 +68,19 @@ void Resources::Poll() {
     }
 }
 
+Bytes Resources::ReadWhole(const std::string& path) {
+    auto bytes = ReadFile(path);
+    if (!bytes) throw std::runtime_error("the file cannot be read");
+    return std::move(*bytes);
+}
+
 std::shared_ptr<void> Resources::LoadCached(std::type_index type, std::string_view name,
-                                            std::span<const std::string_view> extensions, Decoder decode) {
+                                            std::span<const std::string_view> extensions, Loader load) {
     const auto [entry, isNew] = Services::Get<Resources>()._assets.try_emplace({type, std::string(name)});
     const auto path = isNew ? Locate(name, extensions) : std::nullopt;
     if (!path) return entry->second;
     try {
-        auto bytes = ReadFile(*path);
-        if (!bytes) throw std::runtime_error("the file cannot be read");
-        entry->second = decode(std::move(*bytes));
+        entry->second = load(*path);
     } catch (const std::exception& error) {
         Logger::Error(fmt::format("Cannot load {}: {}", *path, error.what()));
     }

@@ -32,21 +32,29 @@ public:
     static void ReadTextInBackground(std::string_view name, std::function<void(std::optional<std::string>)> done);
 
     /// The shared asset of that name: null when there is none, or when its file is damaged, which is logged.
-    /// `T` lists its `kExtensions` and has `static std::shared_ptr<T> Decode(Bytes)`, which throws on bad data.
+    /// `T` lists its `kExtensions` and has `static std::shared_ptr<T> Decode(Bytes)`, which throws on bad data, or,
+    /// to read the file itself, `static std::shared_ptr<T> Open(const std::string& path)`, which throws on bad data.
     template <class T>
     static std::shared_ptr<T> Load(std::string_view name) {
-        const Decoder decode = [](Bytes bytes) -> std::shared_ptr<void> { return T::Decode(std::move(bytes)); };
-        return std::static_pointer_cast<T>(LoadCached(typeid(T), name, T::kExtensions, decode));
+        Loader load = nullptr;
+        if constexpr (requires(const std::string& path) { T::Open(path); }) {
+            load = [](const std::string& path) -> std::shared_ptr<void> { return T::Open(path); };
+        } else {
+            load = [](const std::string& path) -> std::shared_ptr<void> { return T::Decode(ReadWhole(path)); };
+        }
+        return std::static_pointer_cast<T>(LoadCached(typeid(T), name, T::kExtensions, load));
     }
 
     /// For the frame loop: completes the background reads of earlier frames.
     static void Poll();
 
 private:
-    using Decoder = std::shared_ptr<void> (*)(Bytes);
+    using Loader = std::shared_ptr<void> (*)(const std::string& path);
 
+    /// Throws std::runtime_error when the file can't be read.
+    static Bytes ReadWhole(const std::string& path);
     static std::shared_ptr<void> LoadCached(std::type_index type, std::string_view name,
-                                            std::span<const std::string_view> extensions, Decoder decode);
+                                            std::span<const std::string_view> extensions, Loader load);
 
     std::string _folder;
     std::map<std::pair<std::type_index, std::string>, std::shared_ptr<void>> _assets;
