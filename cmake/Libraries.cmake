@@ -17,6 +17,15 @@ pkg_check_modules(OpenAl REQUIRED IMPORTED_TARGET openal)
 pkg_check_modules(SndFile REQUIRED IMPORTED_TARGET sndfile)
 pkg_check_modules(Curl REQUIRED IMPORTED_TARGET libcurl)
 pkg_check_modules(Crypto REQUIRED IMPORTED_TARGET libcrypto)
+pkg_check_modules(Nettle REQUIRED IMPORTED_TARGET nettle)
+pkg_check_modules(Ssh2 REQUIRED IMPORTED_TARGET libssh2)
 pkg_check_modules(Icu REQUIRED IMPORTED_TARGET icu-uc icu-i18n)
 pkg_check_modules(Zlib REQUIRED IMPORTED_TARGET zlib)
 pkg_check_modules(HttpLib REQUIRED IMPORTED_TARGET cpp-httplib)
+
+# The game takes the GnuTLS build of curl, whose TLS its other libraries load anyway, and so never loads OpenSSL.
+# Both builds share one set of headers, and Debian lets only one of their development packages be installed.
+find_library(CURL_GNUTLS_LIBRARY NAMES libcurl-gnutls.so.4 REQUIRED)
+add_library(CurlGnuTls INTERFACE IMPORTED)
+target_include_directories(CurlGnuTls INTERFACE ${Curl_INCLUDE_DIRS})
+target_link_libraries(CurlGnuTls INTERFACE ${CURL_GNUTLS_LIBRARY} PkgConfig::Ssh2)

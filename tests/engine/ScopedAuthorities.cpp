@@ -15,12 +15,15 @@ ScopedAuthorities::~ScopedAuthorities() { authoritiesFolder.clear(); }
 // NOLINTBEGIN(bugprone-reserved-identifier): the linker chooses these names.
 extern "C" {
 
-CURL* __real_curl_easy_init();
+CURLMcode __real_curl_multi_add_handle(CURLM* multi, CURL* handle);
 
-CURL* __wrap_curl_easy_init() {
-    CURL* handle = __real_curl_easy_init();
-    if (!authoritiesFolder.empty()) curl_easy_setopt(handle, CURLOPT_CAPATH, authoritiesFolder.c_str());
-    return handle;
+// Once the game has chosen its own authorities, which the folder then replaces.
+CURLMcode __wrap_curl_multi_add_handle(CURLM* multi, CURL* handle) {
+    if (!authoritiesFolder.empty()) {
+        curl_easy_setopt(handle, CURLOPT_CAINFO, nullptr);
+        curl_easy_setopt(handle, CURLOPT_CAPATH, authoritiesFolder.c_str());
+    }
+    return __real_curl_multi_add_handle(multi, handle);
 }
 }
 // NOLINTEND(bugprone-reserved-identifier)

@@ -7,6 +7,7 @@
 #include <fmt/core.h>
 #include <httplib.h>
 #include <openssl/pem.h>
+#include <openssl/x509v3.h>
 
 #include "engine/text/Unicode.h"
 
@@ -23,6 +24,13 @@ std::unique_ptr<httplib::Server> MakeSelfSignedServer(Certificate& certificate) 
     X509_NAME_add_entry_by_txt(name, "CN", MBSTRING_ASC, reinterpret_cast<const unsigned char*>("127.0.0.1"), -1, -1,
                                0);
     X509_set_issuer_name(certificate.get(), name);
+    // A client may match an address only against the address that the certificate lists, never its common name.
+    X509_set_version(certificate.get(), X509_VERSION_3);
+    X509V3_CTX context{};
+    X509V3_set_ctx(&context, certificate.get(), certificate.get(), nullptr, nullptr, 0);
+    X509_EXTENSION* address = X509V3_EXT_conf_nid(nullptr, &context, NID_subject_alt_name, "IP:127.0.0.1");
+    X509_add_ext(certificate.get(), address, -1);
+    X509_EXTENSION_free(address);
     X509_gmtime_adj(X509_getm_notBefore(certificate.get()), 0);
     X509_gmtime_adj(X509_getm_notAfter(certificate.get()), 3600);
     X509_set_pubkey(certificate.get(), key.get());

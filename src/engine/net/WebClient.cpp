@@ -2,6 +2,8 @@
 
 #include <algorithm>
 
+#include <libssh2.h>
+
 #include "engine/core/Logger.h"
 #include "engine/core/Services.h"
 #include "engine/net/WebTransfer.h"
@@ -9,6 +11,9 @@
 
 struct WebClient::Library {
     Library() {
+        // Else curl's SSH library, which only the first caller sets up, starts OpenSSL for a protocol never spoken,
+        // at a cost of megabytes.
+        libssh2_init(LIBSSH2_INIT_NO_CRYPTO);
         curl_global_init(CURL_GLOBAL_DEFAULT);
         Multi = curl_multi_init();
     }
@@ -16,6 +21,7 @@ struct WebClient::Library {
     ~Library() {
         curl_multi_cleanup(Multi);
         curl_global_cleanup();
+        libssh2_exit();
     }
 
     CURLM* Multi;

@@ -27,6 +27,15 @@ curl_socket_t OpenLoopbackSocket(void*, curlsocktype, curl_sockaddr* target) {
     return loopback ? socket(target->family, target->socktype | SOCK_CLOEXEC, target->protocol) : CURL_SOCKET_BAD;
 }
 
+const std::string& AuthoritiesBundle() {
+    static const std::string bundle = [] {
+        const curl_version_info_data* library = curl_version_info(CURLVERSION_NOW);
+        if (library->cainfo) return std::string(library->cainfo);
+        return library->capath ? std::string(library->capath) + "/ca-certificates.crt" : std::string();
+    }();
+    return bundle;
+}
+
 std::string UrlEncoded(const std::vector<WebFormField>& form) {
     std::vector<std::string> pairs;
     for (const WebFormField& field : form) pairs.push_back(Url::Escape(field.Name) + "=" + Url::Escape(field.Value));
@@ -101,8 +110,10 @@ void WebTransfer::SetConnectionOptions(bool loopbackOnly) {
     curl_easy_setopt(_handle, CURLOPT_MAXREDIRS, kMaxRedirects);
     curl_easy_setopt(_handle, CURLOPT_SSL_VERIFYPEER, 1L);
     curl_easy_setopt(_handle, CURLOPT_SSL_VERIFYHOST, 2L);
-    // The bundle is parsed whole, which takes three frames; from the folder only the authority in question is read.
-    if (curl_version_info(CURLVERSION_NOW)->capath) curl_easy_setopt(_handle, CURLOPT_CAINFO, nullptr);
+    // This build of the library would parse every file of the system's folder of authorities, the bundle among
+    // them, which takes three frames; the bundle alone holds the same ones and takes less than one.
+    curl_easy_setopt(_handle, CURLOPT_CAINFO, AuthoritiesBundle().c_str());
+    curl_easy_setopt(_handle, CURLOPT_CAPATH, nullptr);
     curl_easy_setopt(_handle, CURLOPT_BUFFERSIZE, _request.ReceiveBufferSize);
     // Otherwise ending a transfer would wait for a name lookup that hangs, and the frame with it.
     curl_easy_setopt(_handle, CURLOPT_QUICK_EXIT, 1L);
