@@ -178,7 +178,8 @@ bool MeshPass::DrawnBefore(const Item& a, const Item& b) {
 }
 
 // The track's blocks, pillars and props each share a state, so the order of states decides how much of the screen is
-// shaded twice. Opaque runs go nearest first; only pixels of exactly equal depth, where two surfaces meet, can tell.
+// shaded twice. Opaque runs go nearest first, the textured ones and then the plain ones, so that each program is set
+// once; only pixels of exactly equal depth, where two surfaces meet, can tell.
 void MeshPass::PutNearRunsFirst() {
     _runs.clear();
     for (std::size_t first = 0, end = 0; first < _items.size(); first = end) {
@@ -187,12 +188,14 @@ void MeshPass::PutNearRunsFirst() {
         const bool blended = nearest.State.Blend != BlendMode::Opaque;
         _runs.push_back({.Queue = nearest.State.Queue,
                          .Blended = blended,
+                         .Plain = !blended && nearest.Texture == _white,
                          .Depth = blended ? 0 : nearest.Depth,
                          .First = first,
                          .End = end});
     }
     // Blended runs keep their order, far to near.
-    std::ranges::sort(_runs, {}, [](const Run& run) { return std::tie(run.Queue, run.Blended, run.Depth, run.First); });
+    std::ranges::sort(_runs, {},
+                      [](const Run& run) { return std::tie(run.Queue, run.Blended, run.Plain, run.Depth, run.First); });
     _reordered.clear();
     for (const Run& run : _runs)
         _reordered.insert(_reordered.end(), _items.begin() + run.First, _items.begin() + run.End);

@@ -48,6 +48,7 @@ private:
     struct Run {
         int Queue;
         bool Blended;
+        bool Plain;
         float Depth;
         std::size_t First, End;
     };
