@@ -188,6 +188,25 @@ TEST_F(RenderTest, APictureDecodedLaterHasItsSizeAtOnceAndItsPixelsWhenDrawnOrBl
     EXPECT_THROW(Texture::DecodeLater(Bytes("GIF89a")), std::runtime_error);
 }
 
+TEST_F(RenderTest, APictureDecodedLaterLeavesTheDeviceWhenUnloadedAndComesBackWhenNextDrawn) {
+    const auto later = Texture::DecodeLater(Bitmap(2, 2, {0, 255, 0, 0}).EncodePng());
+    later->KeepsPixels = false;
+    const auto kept = std::make_shared<Texture>(Bitmap(2, 2, {0, 0, 255, 0}));
+    AddCube({-2.5f, 0, 0}, {.MainTexture = later});
+    AddCube({2.5f, 0, 0}, {.MainTexture = kept});
+    Shoot();
+
+    later->Unload();
+    kept->Unload();
+    EXPECT_EQ(later->NativeName(), 0u);
+    EXPECT_NE(kept->NativeName(), 0u) << "a picture with no file to go back to stays";
+    EXPECT_EQ(later->Size(), Vec2(2, 2));
+    const Bitmap picture = Shoot();
+    EXPECT_TRUE(Shows(At(picture, -2.5f, 0), 0x00ff00));
+    EXPECT_TRUE(Shows(At(picture, 2.5f, 0), 0x0000ff));
+    EXPECT_NE(later->NativeName(), 0u);
+}
+
 TEST_F(RenderTest, PicturesSurviveEncodingAndDamagedOnesAreRefused) {
     Bitmap picture(3, 2, {10, 20, 30, 40});
     picture.At(2, 1) = {255, 0, 128, 255};

@@ -44,6 +44,11 @@ Bitmap& Texture::EditPixels() {
     return _pixels;
 }
 
+void Texture::Unload() {
+    if (_encoded.empty() || KeepsPixels || !_released) return;
+    _gpu = GpuName();
+}
+
 void Texture::Restore() const {
     if (!_released) return;
     if (_gpu.Exists()) {

@@ -37,6 +37,9 @@ public:
     /// Read back from the device when the copy here has been let go.
     const Bitmap& Pixels() const;
     Bitmap& EditPixels();
+    /// Takes a picture made by `DecodeLater` off the device, to be decoded again when it is next drawn. A picture
+    /// that keeps its pixels, or has only those on the device, stays as it is.
+    void Unload();
     /// The device's name for the texture; zero until it has been drawn.
     unsigned NativeName() const { return _gpu.Get(); }
 
