@@ -38,6 +38,7 @@ TEST_F(AssetTest, ReadsAJpegAndRefusesOneThatIsCutShort) {
         "AQEBAAAAAAAAAAAAAAAAAAAHCP/EABQRAQAAAAAAAAAAAAAAAAAAAAD/2gAMAwEAAhEDEQA/ACA9SD//2Q==");
     const Bitmap picture = Bitmap::Decode(jpeg);
     EXPECT_EQ(picture.Width(), 8);
+    EXPECT_EQ(Bitmap::DecodeSize(jpeg), glm::ivec2(8, 4));
     EXPECT_EQ(CountPixels(picture, 0xc86432), 8 * 4);
     EXPECT_THROW(Bitmap::Decode(jpeg.substr(0, jpeg.size() - 5)), std::runtime_error);
 }

@@ -168,11 +168,51 @@ TEST_F(RenderTest, APictureThatLetsItsPixelsGoReadsThemBackFromTheDeviceAndKeeps
     EXPECT_TRUE(texture->KeepsPixels);
 }
 
+TEST_F(RenderTest, APictureDecodedLaterHasItsSizeAtOnceAndItsPixelsWhenDrawnOrBlankWhenDamagedWithin) {
+    const Bytes png = Bitmap(3, 2, {0, 255, 0, 0}).EncodePng();
+    const auto texture = Texture::DecodeLater(png, "glow");
+    texture->KeepsPixels = false;
+    const auto damaged = Texture::DecodeLater(png.substr(0, png.size() - 20), "cut");
+    EXPECT_EQ(texture->Size(), Vec2(3, 2));
+    EXPECT_EQ(damaged->Size(), Vec2(3, 2));
+
+    AddCube({-2.5f, 0, 0}, {.MainTexture = texture});
+    AddCube({2.5f, 0, 0}, {.MainTexture = damaged});
+    const Bitmap picture = Shoot();
+    EXPECT_TRUE(Shows(At(picture, -2.5f, 0), 0x00ff00));
+    EXPECT_TRUE(Shows(At(picture, 2.5f, 0), 0x000000)) << "blank";
+    EXPECT_EQ(TakeLogged("The picture cut is damaged"), 1);
+    EXPECT_TRUE(texture->Pixels() == Bitmap(3, 2, {0, 255, 0, 0}));
+
+    EXPECT_THROW(Texture::DecodeLater(png.substr(0, 12)), std::runtime_error);
+    EXPECT_THROW(Texture::DecodeLater(Bytes("GIF89a")), std::runtime_error);
+}
+
+TEST_F(RenderTest, APictureDecodedLaterLeavesTheDeviceWhenUnloadedAndComesBackWhenNextDrawn) {
+    const auto later = Texture::DecodeLater(Bitmap(2, 2, {0, 255, 0, 0}).EncodePng());
+    later->KeepsPixels = false;
+    const auto kept = std::make_shared<Texture>(Bitmap(2, 2, {0, 0, 255, 0}));
+    AddCube({-2.5f, 0, 0}, {.MainTexture = later});
+    AddCube({2.5f, 0, 0}, {.MainTexture = kept});
+    Shoot();
+
+    later->Unload();
+    kept->Unload();
+    EXPECT_EQ(later->NativeName(), 0u);
+    EXPECT_NE(kept->NativeName(), 0u) << "a picture with no file to go back to stays";
+    EXPECT_EQ(later->Size(), Vec2(2, 2));
+    const Bitmap picture = Shoot();
+    EXPECT_TRUE(Shows(At(picture, -2.5f, 0), 0x00ff00));
+    EXPECT_TRUE(Shows(At(picture, 2.5f, 0), 0x0000ff));
+    EXPECT_NE(later->NativeName(), 0u);
+}
+
 TEST_F(RenderTest, PicturesSurviveEncodingAndDamagedOnesAreRefused) {
     Bitmap picture(3, 2, {10, 20, 30, 40});
     picture.At(2, 1) = {255, 0, 128, 255};
     const Bytes png = picture.EncodePng();
     EXPECT_TRUE(Bitmap::Decode(png) == picture);
+    EXPECT_EQ(Bitmap::DecodeSize(png), glm::ivec2(3, 2));
 
     for (const Bytes& damaged :
          {Bytes(), Bytes("GIF89a"), png.substr(0, png.size() - 20), Bytes("\xFF\xD8\xFF\xE0junk")}) {

@@ -9,6 +9,7 @@
 #include <SDL.h>
 #include <fcntl.h>
 #include <fmt/core.h>
+#include <malloc.h>
 #include <sys/file.h>
 #include <sys/utsname.h>
 #include <unistd.h>
@@ -24,10 +25,21 @@ namespace {
 template <class T>
 using SdlOwned = std::unique_ptr<T, decltype(&SDL_free)>;
 
+/// The C library raises the size from which a block gets pages of its own each time that such a block is freed, and
+/// then puts the next large passing buffers (a screenshot, a picture being decoded) in the heap, which long play
+/// leaves in pieces that are never given back. A fixed size returns each of them when it goes.
+void ReturnLargeBlocks() {
+#ifdef __GLIBC__
+    constexpr int kOwnPagesFrom = 128 * 1024;
+    mallopt(M_MMAP_THRESHOLD, kOwnPagesFrom);
+#endif
+}
+
 }  // namespace
 
 DesktopHost::DesktopHost(std::string dataFolder, DeviceInfo device)
     : _device(std::move(device)), _dataFolder(std::filesystem::absolute(std::move(dataFolder))) {
+    ReturnLargeBlocks();
     LockDataFolder();
     ProveWritable();
     LoadPreferences();

@@ -16,10 +16,29 @@ namespace {
 constexpr ByteView kPngSignature = "\x89PNG";
 constexpr ByteView kJpegSignature = "\xFF\xD8";
 
+void CheckSize(int width, int height) {
+    if (std::min(width, height) < 1 || std::max(width, height) > Bitmap::kMaxSide) {
+        throw std::runtime_error(fmt::format("a size of {} x {} is outside 1 to {}", width, height, Bitmap::kMaxSide));
+    }
+}
+
+using PngReading = std::unique_ptr<png_image, decltype(&png_image_free)>;
+
+PngReading BeginPng(png_image& png, ByteView bytes) {
+    PngReading cleanUp(&png, png_image_free);
+    if (!png_image_begin_read_from_memory(&png, bytes.data(), bytes.size())) throw std::runtime_error(png.message);
+    return cleanUp;
+}
+
+glm::ivec2 PngSize(ByteView bytes) {
+    png_image png{.version = PNG_IMAGE_VERSION};
+    const PngReading cleanUp = BeginPng(png, bytes);
+    return {static_cast<int>(png.width), static_cast<int>(png.height)};
+}
+
 Bitmap DecodePng(ByteView bytes) {
     png_image png{.version = PNG_IMAGE_VERSION};
-    const std::unique_ptr<png_image, decltype(&png_image_free)> cleanUp(&png, png_image_free);
-    if (!png_image_begin_read_from_memory(&png, bytes.data(), bytes.size())) throw std::runtime_error(png.message);
+    const PngReading cleanUp = BeginPng(png, bytes);
 
     png.format = PNG_FORMAT_RGBA;
     Bitmap bitmap(static_cast<int>(png.width), static_cast<int>(png.height));
@@ -44,6 +63,13 @@ public:
     ~JpegReader() { jpeg_destroy_decompress(&_info); }
     JpegReader(const JpegReader&) = delete;
     JpegReader& operator=(const JpegReader&) = delete;
+
+    glm::ivec2 ReadSize(ByteView bytes) {
+        if (setjmp(_onError)) throw std::runtime_error(_message.data());
+        jpeg_mem_src(&_info, reinterpret_cast<const unsigned char*>(bytes.data()), bytes.size());
+        jpeg_read_header(&_info, TRUE);
+        return {static_cast<int>(_info.image_width), static_cast<int>(_info.image_height)};
+    }
 
     Bitmap Read(ByteView bytes) {
         if (setjmp(_onError)) throw std::runtime_error(_message.data());
@@ -76,9 +102,7 @@ private:
 }  // namespace
 
 Bitmap::Bitmap(int width, int height, Color32 fill) : _width(width), _height(height) {
-    if (std::min(width, height) < 1 || std::max(width, height) > kMaxSide) {
-        throw std::runtime_error(fmt::format("a size of {} x {} is outside 1 to {}", width, height, kMaxSide));
-    }
+    CheckSize(width, height);
     _pixels.assign(static_cast<std::size_t>(width) * height, fill);
 }
 
@@ -86,6 +110,19 @@ Bitmap Bitmap::Decode(ByteView bytes) {
     if (bytes.starts_with(kPngSignature)) return DecodePng(bytes);
     if (bytes.starts_with(kJpegSignature)) return JpegReader().Read(bytes);
     throw std::runtime_error("neither a PNG nor a JPEG");
+}
+
+glm::ivec2 Bitmap::DecodeSize(ByteView bytes) {
+    glm::ivec2 size;
+    if (bytes.starts_with(kPngSignature)) {
+        size = PngSize(bytes);
+    } else if (bytes.starts_with(kJpegSignature)) {
+        size = JpegReader().ReadSize(bytes);
+    } else {
+        throw std::runtime_error("neither a PNG nor a JPEG");
+    }
+    CheckSize(size.x, size.y);
+    return size;
 }
 
 Bytes Bitmap::EncodePng() const {

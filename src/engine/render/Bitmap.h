@@ -4,6 +4,8 @@
 #include <span>
 #include <vector>
 
+#include <glm/vec2.hpp>
+
 #include "engine/core/Bytes.h"
 
 /// A colour with eight bits a channel, as images and vertices store it.
@@ -23,6 +25,8 @@ public:
 
     /// Reads a PNG or a JPEG. Throws when the bytes are damaged or a side exceeds kMaxSide.
     static Bitmap Decode(ByteView bytes);
+    /// The width and height of a PNG or a JPEG, read from its header alone. Throws as `Decode` does on a bad header.
+    static glm::ivec2 DecodeSize(ByteView bytes);
     Bytes EncodePng() const;
 
     int Width() const { return _width; }

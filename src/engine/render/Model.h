@@ -29,7 +29,8 @@ public:
 
     /// The packaged model of that name, such as "Models/Coin"; null when it is missing or damaged.
     static std::shared_ptr<Model> Load(std::string_view name);
-    /// Throws when the bytes are damaged.
+    /// Throws when the bytes are damaged. Of its pictures only the headers are read here; the rest is decoded, and
+    /// any damage in it logged, when a picture is first drawn.
     static std::shared_ptr<Model> Decode(ByteView bytes);
 
     /// Makes a child of `parent` for each top-level part, and so on down.

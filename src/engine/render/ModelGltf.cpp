@@ -144,7 +144,8 @@ private:
 
     TexturePtr ReadTexture(const tinygltf::Texture& source) const {
         const auto& image = Element(_gltf.images, source.source);
-        auto texture = std::make_shared<Texture>(Bitmap::Decode(ViewBytes(image.bufferView)), image.name);
+        // Most models of a scenery wait unseen until a run reaches it.
+        auto texture = Texture::DecodeLater(Bytes(ViewBytes(image.bufferView)), image.name);
         texture->Filter = FilterMode::Point;
         texture->Wrap = WrapMode::Repeat;
         texture->KeepsPixels = false;

@@ -1,5 +1,8 @@
 #include "engine/render/Texture.h"
 
+#include <fmt/core.h>
+
+#include "engine/core/Logger.h"
 #include "engine/core/Resources.h"
 #include "engine/render/gl/GlDevice.h"
 
@@ -19,6 +22,15 @@ TexturePtr Texture::Load(std::string_view name) {
 
 TexturePtr Texture::Decode(ByteView bytes) { return std::make_shared<Texture>(Bitmap::Decode(bytes)); }
 
+TexturePtr Texture::DecodeLater(Bytes encoded, std::string name) {
+    const glm::ivec2 size = Bitmap::DecodeSize(encoded);
+    auto texture = std::make_shared<Texture>(Bitmap(), std::move(name));
+    texture->_encoded = std::move(encoded);
+    texture->_releasedSize = size;
+    texture->_released = true;
+    return texture;
+}
+
 const Bitmap& Texture::Pixels() const {
     Restore();
     return _pixels;
@@ -32,10 +44,22 @@ Bitmap& Texture::EditPixels() {
     return _pixels;
 }
 
+void Texture::Unload() {
+    if (_encoded.empty() || KeepsPixels || !_released) return;
+    _gpu = GpuName();
+}
+
 void Texture::Restore() const {
     if (!_released) return;
     if (_gpu.Exists()) {
         _pixels = _device->ReadBack(*this);
+    } else if (!_encoded.empty()) {
+        try {
+            _pixels = Bitmap::Decode(_encoded);
+        } catch (const std::runtime_error& error) {
+            Logger::Error(fmt::format("The picture {} is damaged: {}", Name, error.what()));
+            _pixels = Bitmap(_releasedSize.x, _releasedSize.y);
+        }
     } else if (const auto path = Resources::Locate(Name, kExtensions)) {
         // The device is gone, and with it every edit that it held.
         _pixels = Bitmap::Decode(ReadFile(*path).value_or(Bytes()));

@@ -26,6 +26,10 @@ public:
     static TexturePtr Load(std::string_view name);
     /// A smoothed texture from a PNG or a JPEG. Throws when the bytes are damaged.
     static TexturePtr Decode(ByteView bytes);
+    /// As `Decode`, but the pixels are decoded only once the picture is drawn or read, so that one that never shows
+    /// costs no more than its file. Throws when the header is damaged; damage further in is logged when it is found,
+    /// and shows as a blank picture.
+    static TexturePtr DecodeLater(Bytes encoded, std::string name = {});
 
     int Width() const { return _released ? _releasedSize.x : _pixels.Width(); }
     int Height() const { return _released ? _releasedSize.y : _pixels.Height(); }
@@ -33,6 +37,9 @@ public:
     /// Read back from the device when the copy here has been let go.
     const Bitmap& Pixels() const;
     Bitmap& EditPixels();
+    /// Takes a picture made by `DecodeLater` off the device, to be decoded again when it is next drawn. A picture
+    /// that keeps its pixels, or has only those on the device, stays as it is.
+    void Unload();
     /// The device's name for the texture; zero until it has been drawn.
     unsigned NativeName() const { return _gpu.Get(); }
 
@@ -49,6 +56,8 @@ private:
     void Restore() const;
 
     mutable Bitmap _pixels;
+    /// The file that the pixels come from, for a picture that decodes them when they are wanted.
+    Bytes _encoded;
     GpuName _gpu;
     const GlDevice* _device = nullptr;
     mutable bool _released = false;

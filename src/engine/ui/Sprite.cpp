@@ -32,6 +32,8 @@ struct Atlas {
         const auto index = Resources::ReadText(kAtlas);
         if (!texture || !index) return;
         texture->EditPixels().BleedEdges();
+        // Bled once, the pixels need only live on the device.
+        texture->KeepsPixels = false;
         try {
             for (auto& [name, entry] : FromJson<std::map<std::string, AtlasEntry>>(*index)) {
                 auto& border = entry.Border;

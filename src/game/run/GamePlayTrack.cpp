@@ -3,6 +3,7 @@
 #include "engine/animation/Animator.h"
 #include "engine/core/Random.h"
 #include "engine/core/Time.h"
+#include "engine/render/MeshRenderer.h"
 #include "engine/tween/Tweens.h"
 #include "game/GameManager.h"
 #include "game/run/GamePlayScript.h"
@@ -31,6 +32,15 @@ int CountBlocks(std::span<const std::unique_ptr<LevelSegment>> segments) {
 // The light only shows, so it is drawn apart from the track.
 int DrawAmbience(const BGTemplate& scenery) {
     return Random::Effects().Range(0, static_cast<int>(scenery.Ambiences.size()));
+}
+
+/// An entrance shows only while a track of its scenery is new, and its picture is the largest of a scenery.
+void LetPicturesGo(const Node& entrance) {
+    for (const MeshRenderer* renderer : entrance.GetAllInChildren<MeshRenderer>()) {
+        for (const MaterialPtr& material : renderer->Materials) {
+            if (material && material->MainTexture) material->MainTexture->Unload();
+        }
+    }
 }
 
 void StopAndRelease(Node& object) {
@@ -108,6 +118,9 @@ void GamePlayScript::ChooseStartScenery() {
 void GamePlayScript::ResetTrack() {
     while (!LevelSegments.empty()) RemoveFirstSegment();
     if (_entrance) _entrance->SetActive(false);
+    for (int bg = 0; bg < std::ssize(BGTemplates); ++bg) {
+        if (bg != CurrentBG && BGTemplates[bg].Entrance) LetPicturesGo(*BGTemplates[bg].Entrance);
+    }
     _entrance = BGTemplates[CurrentBG].Entrance;
     _entrance->SetActive(true);
 

@@ -11,6 +11,8 @@ TexturePtr DecodeImageResource(std::string_view name) {
     try {
         TexturePtr texture = Texture::Decode(ReadFile(*path).value_or(""));
         texture->Name = name;
+        // A packaged picture is drawn, not read: once on the device, it needs no copy here.
+        texture->KeepsPixels = false;
         return texture;
     } catch (const std::runtime_error& error) {
         Debug::LogError(Format("Cannot load {0}: {1}", *path, error.what()));
