@@ -1,6 +1,7 @@
 #pragma once
 
 #include <iosfwd>
+#include <optional>
 
 #include "engine/core/Bytes.h"
 #include "engine/crypto/Crypto.h"
@@ -119,5 +120,9 @@ private:
         });
     }
 
+    /// Derived when first used, and kept: a derivation costs a thousand rounds, and a launch touches many files.
+    const Crypto::Aes& Cipher() const;
+
     std::string _secretKey;
+    mutable std::optional<Crypto::Aes> _cipher;
 };
