@@ -19,7 +19,9 @@ pkg_check_modules(Curl REQUIRED IMPORTED_TARGET libcurl)
 pkg_check_modules(Crypto REQUIRED IMPORTED_TARGET libcrypto)
 pkg_check_modules(Nettle REQUIRED IMPORTED_TARGET nettle)
 pkg_check_modules(Ssh2 REQUIRED IMPORTED_TARGET libssh2)
-pkg_check_modules(Icu REQUIRED IMPORTED_TARGET icu-uc icu-i18n)
+pkg_check_modules(Icu REQUIRED IMPORTED_TARGET icu-uc)
+# Opened by the engine at its first use (engine/text/IcuI18n.cpp), so only the tests link it.
+pkg_check_modules(IcuI18n REQUIRED IMPORTED_TARGET icu-i18n)
 pkg_check_modules(Zlib REQUIRED IMPORTED_TARGET zlib)
 pkg_check_modules(HttpLib REQUIRED IMPORTED_TARGET cpp-httplib)
 

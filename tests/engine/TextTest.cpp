@@ -1,4 +1,6 @@
 #include <gtest/gtest.h>
+#include <unicode/dcfmtsym.h>
+#include <unicode/locid.h>
 
 #include "engine/text/Format.h"
 #include "engine/text/Regex.h"
@@ -36,6 +38,9 @@ TEST(Utf8, DamagedSequencesBecomeReplacementCharacters) {
 TEST(Unicode, CasesTrimsSortsAndNamesLanguages) {
     EXPECT_EQ(Unicode::ToLower("ÉÑI"), "éñi");
     EXPECT_EQ(Unicode::ToUpper("straße"), "STRASSE");
+    EXPECT_EQ(Unicode::ToLower("Key_A-Z@[`{~9"), "key_a-z@[`{~9");
+    EXPECT_EQ(Unicode::ToUpper("key_a-z@[`{~9"), "KEY_A-Z@[`{~9");
+    EXPECT_EQ(Unicode::ToLower(std::string_view("A\0B", 3)), std::string_view("a\0b", 3));
     EXPECT_EQ(Unicode::Trim("\u00A0 a b\n"), "a b");
     Texts words{"Zoo", "école", "apple", "Esel"};
     Unicode::Sort(words);
@@ -44,11 +49,55 @@ TEST(Unicode, CasesTrimsSortsAndNamesLanguages) {
     EXPECT_FALSE(Unicode::NativeLanguageName("qq"));
 }
 
+/// Makes a locale the device's for as long as it lives.
+class DeviceLocale {
+public:
+    explicit DeviceLocale(const char* name) { SetDefault(icu::Locale(name)); }
+    ~DeviceLocale() { SetDefault(_before); }
+
+private:
+    static void SetDefault(const icu::Locale& locale) {
+        UErrorCode status = U_ZERO_ERROR;
+        icu::Locale::setDefault(locale, status);
+        ASSERT_TRUE(U_SUCCESS(status));
+    }
+
+    icu::Locale _before = icu::Locale::getDefault();
+};
+
+std::string SymbolOf(const icu::DecimalFormatSymbols& symbols, icu::DecimalFormatSymbols::ENumberFormatSymbol which) {
+    std::string text;
+    return symbols.getSymbol(which).toUTF8String(text);
+}
+
+TEST(Unicode, NumbersAndMoneyFollowTheDeviceLocaleAsItsSymbolsHaveThem) {
+    {
+        const DeviceLocale german("de_DE");
+        EXPECT_EQ(Unicode::LocalNumber(1.5f), "1,5");
+        EXPECT_EQ(Unicode::RegionCurrency().Symbol, "€");
+        EXPECT_EQ(Unicode::RegionCurrency().IsoCode, "EUR");
+    }
+    for (const char* name : {"en_US", "fr_CH", "hi_IN", "ar_EG", "ja_JP", "fa_IR", "und"}) {
+        const DeviceLocale device(name);
+        UErrorCode status = U_ZERO_ERROR;
+        const icu::DecimalFormatSymbols symbols(icu::Locale::getDefault(), status);
+        ASSERT_TRUE(U_SUCCESS(status)) << name;
+        EXPECT_EQ(Unicode::LocalNumber(2.25f),
+                  "2" + SymbolOf(symbols, icu::DecimalFormatSymbols::kDecimalSeparatorSymbol) + "25")
+            << name;
+        EXPECT_EQ(Unicode::RegionCurrency().Symbol, SymbolOf(symbols, icu::DecimalFormatSymbols::kCurrencySymbol))
+            << name;
+        EXPECT_EQ(Unicode::RegionCurrency().IsoCode, SymbolOf(symbols, icu::DecimalFormatSymbols::kIntlCurrencySymbol))
+            << name;
+    }
+}
+
 TEST(Regex, MatchesWordsOfAnyScriptAtByteOffsets) {
     const auto match = Regex(R"(\$\w+)").Find("$a é $año!", 1);
     ASSERT_TRUE(match);
     EXPECT_EQ(match->Offset, 6u);
     EXPECT_EQ(match->Length, 5u);
+    EXPECT_FALSE(Regex("a").Find("a", 2));
     EXPECT_THROW(Regex("("), std::invalid_argument);
 }
 

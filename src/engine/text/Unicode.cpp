@@ -3,13 +3,12 @@
 #include <algorithm>
 #include <memory>
 
-#include <unicode/coll.h>
-#include <unicode/dcfmtsym.h>
 #include <unicode/locid.h>
 #include <unicode/uchar.h>
 #include <unicode/unistr.h>
 
 #include "engine/text/Format.h"
+#include "engine/text/IcuI18n.h"
 #include "engine/text/Strings.h"
 #include "engine/text/Utf8.h"
 
@@ -23,6 +22,44 @@ std::string FromIcu(const icu::UnicodeString& text) {
     std::string utf8;
     return text.toUTF8String(utf8);
 }
+
+bool IsAscii(std::string_view text) {
+    return std::ranges::all_of(text, [](char c) { return static_cast<unsigned char>(c) < 0x80; });
+}
+
+template <class Map>
+std::string MapAscii(std::string_view text, Map map) {
+    std::string mapped(text);
+    std::ranges::transform(mapped, mapped.begin(), map);
+    return mapped;
+}
+
+/// The symbols of the device's locale, as numbers are written there.
+class LocalSymbols {
+public:
+    LocalSymbols()
+        : _icu(IcuI18n::Get()), _format(_icu.NumberFormatOpen(UNUM_DECIMAL, nullptr, 0, nullptr, nullptr, &_status)) {}
+    ~LocalSymbols() { _icu.NumberFormatClose(_format); }
+    LocalSymbols(const LocalSymbols&) = delete;
+    LocalSymbols& operator=(const LocalSymbols&) = delete;
+
+    bool IsValid() const { return U_SUCCESS(_status); }
+
+    std::string Symbol(UNumberFormatSymbol symbol) const {
+        UErrorCode status = U_ZERO_ERROR;
+        UChar text[kLongestSymbol];
+        const int32_t length = _icu.NumberFormatSymbol(_format, symbol, text, kLongestSymbol, &status);
+        return U_SUCCESS(status) ? FromIcu(icu::UnicodeString(text, length)) : "";
+    }
+
+private:
+    /// Longer than any that a locale has.
+    static constexpr int32_t kLongestSymbol = 32;
+
+    const IcuI18n& _icu;
+    UErrorCode _status = U_ZERO_ERROR;
+    UNumberFormat* _format;
+};
 
 bool IsKnownLanguage(std::string_view language) {
     for (const char* const* known = icu::Locale::getISOLanguages(); *known; ++known) {
@@ -40,8 +77,19 @@ bool IsWhiteSpace(char32_t character) { return u_isUWhiteSpace(ToIcu(character))
 bool IsPunctuation(char32_t character) { return u_ispunct(ToIcu(character)); }
 char32_t ToUpper(char32_t character) { return static_cast<char32_t>(u_toupper(ToIcu(character))); }
 
-std::string ToLower(std::string_view text) { return FromIcu(ToIcu(text).toLower(icu::Locale::getRoot())); }
-std::string ToUpper(std::string_view text) { return FromIcu(ToIcu(text).toUpper(icu::Locale::getRoot())); }
+// Keys are ASCII, and casing them in place spares the launch most of ICU's code: for ASCII the root locale's
+// casing is the plain one.
+std::string ToLower(std::string_view text) {
+    if (IsAscii(text))
+        return MapAscii(text, [](char c) { return c >= 'A' && c <= 'Z' ? static_cast<char>(c - 'A' + 'a') : c; });
+    return FromIcu(ToIcu(text).toLower(icu::Locale::getRoot()));
+}
+
+std::string ToUpper(std::string_view text) {
+    if (IsAscii(text))
+        return MapAscii(text, [](char c) { return c >= 'a' && c <= 'z' ? static_cast<char>(c - 'a' + 'A') : c; });
+    return FromIcu(ToIcu(text).toUpper(icu::Locale::getRoot()));
+}
 
 std::string ToTitle(std::string_view text, const std::string& language) {
     return FromIcu(ToIcu(text).toTitle(nullptr, icu::Locale(language.c_str())));
@@ -56,10 +104,15 @@ std::string_view Trim(std::string_view text) {
 }
 
 void Sort(std::span<std::string> texts) {
+    const IcuI18n& icu = IcuI18n::Get();
     UErrorCode status = U_ZERO_ERROR;
-    const std::unique_ptr<icu::Collator> collator(icu::Collator::createInstance(icu::Locale::getRoot(), status));
+    // The root locale's order: "" names it, where nothing would name the device's.
+    const std::unique_ptr<UCollator, decltype(icu.CollatorClose)> collator(icu.CollatorOpen("", &status),
+                                                                           icu.CollatorClose);
     std::ranges::sort(texts, [&](const std::string& a, const std::string& b) {
-        return collator ? collator->compareUTF8(a, b, status) == UCOL_LESS : a < b;
+        return collator ? icu.CollateUtf8(collator.get(), a.data(), std::ssize(a), b.data(), std::ssize(b), &status) ==
+                              UCOL_LESS
+                        : a < b;
     });
 }
 
@@ -76,19 +129,15 @@ std::string EnglishLanguageName(const std::string& language) {
 }
 
 std::string LocalNumber(float number) {
-    UErrorCode status = U_ZERO_ERROR;
-    const icu::DecimalFormatSymbols symbols(icu::Locale::getDefault(), status);
-    if (U_FAILURE(status)) return ToText(number);
-    const std::string mark = FromIcu(symbols.getSymbol(icu::DecimalFormatSymbols::kDecimalSeparatorSymbol));
-    return Strings::ReplaceAll(ToText(number), ".", mark);
+    LocalSymbols symbols;
+    if (!symbols.IsValid()) return ToText(number);
+    return Strings::ReplaceAll(ToText(number), ".", symbols.Symbol(UNUM_DECIMAL_SEPARATOR_SYMBOL));
 }
 
 Currency RegionCurrency() {
-    UErrorCode status = U_ZERO_ERROR;
-    const icu::DecimalFormatSymbols symbols(icu::Locale::getDefault(), status);
-    if (U_FAILURE(status)) return {};
-    return {FromIcu(symbols.getSymbol(icu::DecimalFormatSymbols::kCurrencySymbol)),
-            FromIcu(symbols.getSymbol(icu::DecimalFormatSymbols::kIntlCurrencySymbol))};
+    LocalSymbols symbols;
+    if (!symbols.IsValid()) return {};
+    return {symbols.Symbol(UNUM_CURRENCY_SYMBOL), symbols.Symbol(UNUM_INTL_CURRENCY_SYMBOL)};
 }
 
 }  // namespace Unicode

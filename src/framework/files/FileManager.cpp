@@ -117,10 +117,16 @@ Crypto::Aes FileManager::GetDecryptor(std::string_view secretKey) {
     return Crypto::Aes::FromPassPhrase(secretKey, secretKey, Crypto::Padding::AnsiX923);
 }
 
+const Crypto::Aes& FileManager::Cipher() const {
+    // Saves are written from more than one thread.
+    std::call_once(_cipherMade, [this] { _cipher = GetDecryptor(_secretKey); });
+    return *_cipher;
+}
+
 Bytes FileManager::DecryptIfTwin(const std::string& path, Bytes bytes) const {
     if (!path.ends_with(kTwinExtension)) return bytes;
     try {
-        return GetDecryptor(_secretKey).Decrypt(bytes);
+        return Cipher().Decrypt(bytes);
     } catch (const CryptoError& error) {
         throw CryptoError(Format("Cannot read {0}: {1}", path, error.what()));
     }
@@ -129,7 +135,7 @@ Bytes FileManager::DecryptIfTwin(const std::string& path, Bytes bytes) const {
 void FileManager::WriteFile(const std::string& fileName, ByteView bytes, bool noBackup) const {
     bool needEncryption = false;
     const std::unique_ptr<AtomicFile> file = CreateFileStream(fileName, needEncryption, noBackup);
-    file->Write(needEncryption ? GetDecryptor(_secretKey).Encrypt(bytes) : Bytes(bytes));
+    file->Write(needEncryption ? Cipher().Encrypt(bytes) : Bytes(bytes));
     file->Commit();
 }
 

@@ -1,6 +1,8 @@
 #pragma once
 
 #include <iosfwd>
+#include <mutex>
+#include <optional>
 
 #include "engine/core/Bytes.h"
 #include "engine/crypto/Crypto.h"
@@ -119,5 +121,10 @@ private:
         });
     }
 
+    /// Derived when first used, and kept: a derivation costs a thousand rounds, and a launch touches many files.
+    const Crypto::Aes& Cipher() const;
+
     std::string _secretKey;
+    mutable std::optional<Crypto::Aes> _cipher;
+    mutable std::once_flag _cipherMade;
 };
