@@ -1,14 +1,17 @@
 #include <atomic>
 #include <filesystem>
+#include <limits>
 
 #include <sys/mman.h>
 #include <sys/wait.h>
 #include <unistd.h>
 
 #include "cash/Charge.h"
+#include "cash/orders/OrderBook.h"
 #include "engine/core/Random.h"
 #include "engine/text/Format.h"
 #include "framework/files/Disk.h"
+#include "framework/files/FileManager.h"
 #include "soak/FailingDisk.h"
 #include "soak/Payments.h"
 #include "support/SdkTest.h"
@@ -245,6 +248,21 @@ TEST_F(OrderSoak, AStaleBookNeverBeatsANewerCopy) {
     Relaunch();
     InstallPayments();
     ASSERT_EQ(Orders().Book().Entries().size(), 1u);
+}
+
+TEST_F(OrderSoak, ABookNumberedAtTheLargestNumberStillSavesAndReads) {
+    Orders().Learn("app-1", "SB1", "paypal", {.id = 1000});
+    using Book = Charge::OrderBook;
+    const auto book = FileManager::Instance().GetJSONObject<Book::Document>(Book::kName, false, false);
+    ASSERT_TRUE(book);
+    book->sequence = std::numeric_limits<int64_t>::max();
+    FileManager::Instance().SaveJSONObject(Book::kName, *book);
+    Relaunch();
+    InstallPayments();
+    Orders().Judge("SB1", PaidAnswer("SB1"));
+    RelaunchAndSettle();
+    ASSERT_EQ(Orders().Book().Entries().size(), 1u);
+    EXPECT_EQ(Orders().Book().Entries()[0].state, Booked::Credited);
 }
 
 TEST_F(OrderSoak, ACreditOutlivesASaveDamagedRightAfterIt) {

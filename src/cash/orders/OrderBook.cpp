@@ -2,6 +2,7 @@
 
 #include <algorithm>
 #include <filesystem>
+#include <limits>
 
 #include "engine/text/Format.h"
 #include "framework/files/Disk.h"
@@ -112,7 +113,9 @@ BookEntry& OrderBook::Add(BookEntry entry) {
 }
 
 bool OrderBook::Save() {
-    const Document document{_entries, ++_sequence};
+    // A damaged file may hold the largest number there is; it stays that, and a tie goes to the book.
+    if (_sequence < std::numeric_limits<int64_t>::max()) ++_sequence;
+    const Document document{_entries, _sequence};
     const auto writeBoth = [&] {
         bool saved = true;
         for (const char* name : {kName, kCopyName}) {
