@@ -202,13 +202,18 @@ TEST_P(FairnessSoak, EveryPatternHasAWayThrough) {
         const int samples = Soak::Count(1, variations * (moves ? 24 : 4));
 
         std::map<int, int> windows;
+        // The variation and head start of the narrowest, to look into.
+        std::pair<int, int> narrowest;
         for (int sample = 0; sample < samples; ++sample) {
             const int variation = Soak::IsOn() ? sample % variations : sampler.Range(0, variations);
-            ++windows[WidestWindow(Vary(pattern, variation), moves ? sampler.Range(0, kLongestCycleFrames) : 0)];
+            const int headStart = moves ? sampler.Range(0, kLongestCycleFrames) : 0;
+            const int width = WidestWindow(Vary(pattern, variation), headStart);
+            if (windows.empty() || width < windows.begin()->first) narrowest = {variation, headStart};
+            ++windows[width];
         }
         fmt::print("Pattern {:2}:", index + 1);
         for (const auto& [frames, cases] : windows) fmt::print("  {} x {:.3f} s", cases, frames / 60.0);
-        fmt::print("\n");
+        fmt::print("   narrowest at variation {}, {} frames of head start\n", narrowest.first, narrowest.second);
         std::fflush(stdout);
         EXPECT_GE(windows.begin()->first, kFairWindow) << "pattern " << index + 1;
     }
