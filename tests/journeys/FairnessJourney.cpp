@@ -66,6 +66,9 @@ public:
         return hero._playerTouchGround || (hero._inJump && !hero._playerHasDoubleJumped) || mayTurn;
     }
 
+    /// Units a second that the last mover (a platform, when the row has one) goes at the start.
+    float LastMoverSpeed() const { return glm::length(_film[1].back() - _film[0].back()) * 60; }
+
     static uint64_t Key(const State& state) {
         const HeroState& hero = state.Hero;
         return CoarseKey(
@@ -168,8 +171,12 @@ protected:
     /// The widest window, up to 0.2 s, that every tap of some way through has; 0 when there is no way.
     /// Showing that a width is impossible takes long, so an ordinary run only tries the fair one.
     int WidestWindow(std::unique_ptr<LevelSegment> row, int headStartFrames) {
-        const auto widths = Soak::IsOn() ? std::vector{12, 10, 9, 8, 7, 6, 5, 4, 3, 2, 1} : std::vector{kFairWindow};
         RewindableRun world(Run(), Lay(std::move(row), Scenery::kDesert, headStartFrames), Game());
+        return WidestWindow(world);
+    }
+
+    static int WidestWindow(RewindableRun& world) {
+        const auto widths = Soak::IsOn() ? std::vector{12, 10, 9, 8, 7, 6, 5, 4, 3, 2, 1} : std::vector{kFairWindow};
         for (const int width : widths) {
             if (TapSearch(world, width).Find(world.Start())) return width;
         }
@@ -180,6 +187,29 @@ protected:
 TEST_F(FairnessJourney, TheSearchFindsNoWayOverAGapThatIsTooWide) {
     StartLateRun();
     EXPECT_EQ(WidestWindow(Vary({0, std::vector(5, BlockType::empty)}, 0), 0), 0);
+}
+
+// The longest leap of the track: a platform at its slowest comes back to the start of its gap of four just as the hero
+// runs onto it, so the hero must clear the rest of the gap from its front edge.
+TEST_F(FairnessJourney, APlatformThatComesBackAsTheHeroArrivesLeavesAFairLeap) {
+    using enum BlockType;
+    constexpr float kSlowestPlatformSpeed = 2;
+    const PatternDef overFourGaps(0, {movingBlock, empty, empty, empty, empty}, false);
+    StartLateRun();
+    for (const int headStartFrames : {664, 671, 678}) {
+        // The pace and the place before the platform are drawn: draw again until they are the slowest and flat.
+        for (uint64_t seed = 1;; ++seed) {
+            ASSERT_LT(seed, 100u) << "no draw gives the slowest platform";
+            Random::Seed(seed);
+            auto laid = LevelSegment::GenerateNew(overFourGaps, false, true);
+            LevelSegment& row = Lay(std::move(laid), Scenery::kDesert, headStartFrames);
+            if (!row.Blocks[1].Is(block)) continue;
+            RewindableRun world(Run(), row, Game());
+            if (std::abs(world.LastMoverSpeed() - kSlowestPlatformSpeed) > 0.1f) continue;
+            EXPECT_GE(WidestWindow(world), kFairWindow) << headStartFrames << " frames of head start";
+            break;
+        }
+    }
 }
 
 /// The patterns are dealt out to this many tests, which can run side by side.
@@ -202,13 +232,18 @@ TEST_P(FairnessSoak, EveryPatternHasAWayThrough) {
         const int samples = Soak::Count(1, variations * (moves ? 24 : 4));
 
         std::map<int, int> windows;
+        // The variation and head start of the narrowest, to look into.
+        std::pair<int, int> narrowest;
         for (int sample = 0; sample < samples; ++sample) {
             const int variation = Soak::IsOn() ? sample % variations : sampler.Range(0, variations);
-            ++windows[WidestWindow(Vary(pattern, variation), moves ? sampler.Range(0, kLongestCycleFrames) : 0)];
+            const int headStart = moves ? sampler.Range(0, kLongestCycleFrames) : 0;
+            const int width = WidestWindow(Vary(pattern, variation), headStart);
+            if (windows.empty() || width < windows.begin()->first) narrowest = {variation, headStart};
+            ++windows[width];
         }
         fmt::print("Pattern {:2}:", index + 1);
         for (const auto& [frames, cases] : windows) fmt::print("  {} x {:.3f} s", cases, frames / 60.0);
-        fmt::print("\n");
+        fmt::print("   narrowest at variation {}, {} frames of head start\n", narrowest.first, narrowest.second);
         std::fflush(stdout);
         EXPECT_GE(windows.begin()->first, kFairWindow) << "pattern " << index + 1;
     }

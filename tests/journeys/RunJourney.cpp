@@ -92,9 +92,9 @@ TEST_F(RunJourney, TapsJumpOnceTwiceButNotThriceAndNeverFromTheTopBand) {
     settle();
     EXPECT_NEAR(HighestPoint({0}), 2.35, 0.15);
     settle();
-    EXPECT_NEAR(HighestPoint({0, 16}), 4.7, 0.3);
+    EXPECT_NEAR(HighestPoint({0, 16}), 5.15, 0.3);
     settle();
-    EXPECT_NEAR(HighestPoint({0, 16, 32}), 4.7, 0.3);
+    EXPECT_NEAR(HighestPoint({0, 16, 32}), 5.15, 0.3);
     settle();
     Game().Tap({0.4f, 0.14f});
     EXPECT_NEAR(HighestPoint({}), 0, 0.01);

@@ -37,12 +37,14 @@ constexpr SlowZone kSlowZones[] = {
 };
 // clang-format on
 
-// A jump is 2.5 high and 6.6 long: enough for a fireball, too little for a tall cactus.
+// A jump is 2.5 high and 6.6 long: enough for a fireball, too little for a tall cactus. The double jump is a little
+// stronger: at its longest, 13.8, it clears the widest leap of the track, from a platform that has just come back to
+// the start of its gap over the rest of it to the next corner, with time to spare.
 void Tune(GamePlayScript& run) {
     run.PlayerSpeed = 11;
     run.Gravity = 55;
     run.JumpSpeed = 16.5f;
-    run.DoubleJumpSpeed = 16.5f;
+    run.DoubleJumpSpeed = 18;
     run.FireBallSpeed = 25;
 }
 
