@@ -67,4 +67,7 @@ void GlWindow::CreateContext(const char* title, int width, int height, unsigned 
 extern "C" int dlclose(void* /*library*/) { return 0; }
 extern "C" const char* __lsan_default_suppressions() { return "leak:_dri.so\nleak:libdbus\n"; }
 extern "C" const char* __lsan_default_options() { return "print_suppressions=0"; }
+// What the checker takes from calls to `__tls_get_addr` of the driver's libraries may be half written when it stops
+// the threads at exit, and it crashes on that; their static TLS and every stack are still read.
+extern "C" const char* __asan_default_options() { return "intercept_tls_get_addr=0"; }
 #endif
