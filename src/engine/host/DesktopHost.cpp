@@ -28,10 +28,14 @@ using SdlOwned = std::unique_ptr<T, decltype(&SDL_free)>;
 /// The C library raises the size from which a block gets pages of its own each time that such a block is freed, and
 /// then puts the next large passing buffers (a screenshot, a picture being decoded) in the heap, which long play
 /// leaves in pieces that are never given back. A fixed size returns each of them when it goes.
+/// Fixing it also fixes the free space kept at the top of the heap, which the driver's buffers of each draw pass
+/// through: at the library's 128 KB every frame would give them back and fault them in again.
 void ReturnLargeBlocks() {
 #ifdef __GLIBC__
     constexpr int kOwnPagesFrom = 128 * 1024;
+    constexpr int kKeptAtTheTop = 8 * 1024 * 1024;
     mallopt(M_MMAP_THRESHOLD, kOwnPagesFrom);
+    mallopt(M_TRIM_THRESHOLD, kKeptAtTheTop);
 #endif
 }
 
