@@ -93,6 +93,36 @@ TEST_F(AudioStreamTest, OnlyALongFileIsStreamedAndItsHeaderTellsItsLength) {
     EXPECT_TRUE(std::ranges::equal(opened->Samples(), shortTone->Samples()));
 }
 
+TEST_F(AudioStreamTest, AShortFileIsHeldByTheDeviceAloneAndReadAgainForTheNext) {
+    const std::string path = Data / "short.wav";
+    const auto tone = Tone(440, 0.5f);
+    tone->SaveWav(path);
+    const auto opened = AudioClip::Open(path);
+    LowPass.SetEnabled(false);
+    HighPass.SetEnabled(false);
+    const auto listen = [&] {
+        StartAt(opened, 0);
+        RunFor(0.3);
+        return Loudness(AudioSystem::Instance().StopRecording());
+    };
+
+    // The device takes its copy when it comes, so the file is not needed again while it lasts.
+    AudioSystem::Instance().StartRecording();
+    const Bytes file = ReadFile(path).value();
+    std::filesystem::remove(path);
+    EXPECT_GT(listen(), 0.1);
+
+    // The next device finds no file: the sound is silent, and says why once.
+    AudioSystem::Instance().StartRecording();
+    EXPECT_EQ(listen(), 0);
+    EXPECT_EQ(TakeLogged(path + " can't be played: the file cannot be read"), 1);
+
+    Data.Write("short.wav", file);
+    EXPECT_TRUE(std::ranges::equal(opened->Samples(), tone->Samples()));
+    AudioSystem::Instance().StartRecording();
+    EXPECT_GT(listen(), 0.1);
+}
+
 struct Playing {
     const char* Name;
     bool Compressed = false;

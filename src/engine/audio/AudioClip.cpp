@@ -2,10 +2,13 @@
 
 #include <algorithm>
 #include <cstdio>
+#include <mutex>
 #include <stdexcept>
 
 #include <fmt/core.h>
 #include <sndfile.h>
+
+#include "engine/core/Logger.h"
 
 namespace {
 
@@ -40,11 +43,15 @@ bool SeeksExactly(const SF_INFO& info) {
     }
 }
 
-std::shared_ptr<AudioClip> DecodeWhole(SNDFILE* file, const SF_INFO& info) {
+std::vector<int16_t> ReadWhole(SNDFILE* file, const SF_INFO& info) {
     std::vector<int16_t> samples(static_cast<size_t>(info.frames * info.channels));
     sf_command(file, SFC_SET_CLIPPING, nullptr, SF_TRUE);
     Require(sf_readf_short(file, samples.data(), info.frames) == info.frames, "is cut short");
-    return std::make_shared<AudioClip>(std::move(samples), info.channels, info.samplerate);
+    return samples;
+}
+
+std::shared_ptr<AudioClip> DecodeWhole(SNDFILE* file, const SF_INFO& info) {
+    return std::make_shared<AudioClip>(ReadWhole(file, info), info.channels, info.samplerate);
 }
 
 /// A sound file on disk. It is opened here rather than by the library, so that a file that isn't there fails as
@@ -86,6 +93,12 @@ struct MemoryFile {
     }
 };
 
+/// Sounds may be loaded on any thread.
+struct OnDiskClips {
+    static inline std::mutex Lock;
+    static inline std::vector<std::weak_ptr<const AudioClip>> All;
+};
+
 }  // namespace
 
 AudioClip::AudioClip(std::vector<int16_t> samples, int channels, int sampleRate)
@@ -95,6 +108,9 @@ AudioClip::AudioClip(std::vector<int16_t> samples, int channels, int sampleRate)
       _frames(std::ssize(_samples) / channels) {}
 
 AudioClip::AudioClip(Streamed, std::string path, int channels, int sampleRate, int64_t frames)
+    : _path(std::move(path)), _streamed(true), _channels(channels), _sampleRate(sampleRate), _frames(frames) {}
+
+AudioClip::AudioClip(OnDisk, std::string path, int channels, int sampleRate, int64_t frames)
     : _path(std::move(path)), _channels(channels), _sampleRate(sampleRate), _frames(frames) {}
 
 std::shared_ptr<AudioClip> AudioClip::Decode(std::string_view bytes) {
@@ -110,16 +126,55 @@ std::shared_ptr<AudioClip> AudioClip::Open(const std::string& path) {
     SF_INFO info{};
     const DiskFile file(path, info);
     CheckHeader(file.Sound(), info);
-    if (static_cast<double>(info.frames) <= double{kStreamedAboveSeconds} * info.samplerate || !SeeksExactly(info)) {
-        return DecodeWhole(file.Sound(), info);
+    if (!SeeksExactly(info)) return DecodeWhole(file.Sound(), info);
+    if (static_cast<double>(info.frames) <= double{kStreamedAboveSeconds} * info.samplerate) {
+        // Read now, so that a file that is damaged fails at its load, as it would decoded whole.
+        std::shared_ptr<AudioClip> clip(new AudioClip(OnDisk{}, path, info.channels, info.samplerate, info.frames));
+        clip->_samples = ReadWhole(file.Sound(), info);
+        const std::scoped_lock lock(OnDiskClips::Lock);
+        std::erase_if(OnDiskClips::All, [](const auto& kept) { return kept.expired(); });
+        OnDiskClips::All.push_back(clip);
+        return clip;
     }
     return std::shared_ptr<AudioClip>(new AudioClip(Streamed{}, path, info.channels, info.samplerate, info.frames));
+}
+
+void AudioClip::ForEachOnDisk(const std::function<void(const std::shared_ptr<const AudioClip>&)>& visit) {
+    std::vector<std::shared_ptr<const AudioClip>> alive;
+    {
+        const std::scoped_lock lock(OnDiskClips::Lock);
+        for (const auto& kept : OnDiskClips::All) {
+            if (auto clip = kept.lock()) alive.push_back(std::move(clip));
+        }
+    }
+    for (const auto& clip : alive) visit(clip);
+}
+
+std::span<const int16_t> AudioClip::Samples() const {
+    if (!_samples.empty() || _streamed || _path.empty()) return _samples;
+    try {
+        SF_INFO info{};
+        const DiskFile file(_path, info);
+        CheckHeader(file.Sound(), info);
+        // The file may have changed since its clip was made.
+        Require(info.channels == _channels && info.samplerate == _sampleRate && info.frames == _frames, "has changed");
+        _samples = ReadWhole(file.Sound(), info);
+    } catch (const std::runtime_error& error) {
+        Logger::Error(fmt::format("{} can't be played: {}", _path, error.what()));
+    }
+    return _samples;
+}
+
+void AudioClip::ReleaseSamples() const {
+    if (_streamed || _path.empty()) return;
+    std::vector<int16_t>().swap(_samples);
 }
 
 void AudioClip::SaveWav(const std::string& path) const {
     SF_INFO info{.samplerate = _sampleRate, .channels = _channels, .format = SF_FORMAT_WAV | SF_FORMAT_PCM_16};
     const SoundFile file(sf_open(path.c_str(), SFM_WRITE, &info), sf_close);
-    if (!file || sf_write_short(file.get(), _samples.data(), std::ssize(_samples)) != std::ssize(_samples)) {
+    const std::span<const int16_t> samples = Samples();
+    if (!file || sf_write_short(file.get(), samples.data(), std::ssize(samples)) != std::ssize(samples)) {
         throw std::runtime_error(fmt::format("Cannot write {}: {}", path, sf_strerror(file.get())));
     }
 }

@@ -1,6 +1,7 @@
 #pragma once
 
 #include <cstdint>
+#include <functional>
 #include <memory>
 #include <span>
 #include <string>
@@ -25,11 +26,17 @@ public:
     /// Writes a 16-bit WAV file. Throws std::runtime_error.
     void SaveWav(const std::string& path) const;
 
-    /// Empty when streamed.
-    std::span<const int16_t> Samples() const { return _samples; }
+    /// Empty when streamed. A short sound file is read again here after `ReleaseSamples`; empty if it can no longer
+    /// be read.
+    std::span<const int16_t> Samples() const;
+    /// Lets the samples go where they can be read again from their file: once the sound device holds a copy, a
+    /// second one in the game's memory is of no use.
+    void ReleaseSamples() const;
+    /// Each clip alive whose samples can be read again from its file.
+    static void ForEachOnDisk(const std::function<void(const std::shared_ptr<const AudioClip>&)>& visit);
     /// The file that a streamed clip is read from, else empty.
-    const std::string& StreamedFrom() const { return _path; }
-    bool IsStreamed() const { return !_path.empty(); }
+    const std::string& StreamedFrom() const { return _streamed ? _path : kNoPath; }
+    bool IsStreamed() const { return _streamed; }
 
     int Channels() const { return _channels; }
     int SampleRate() const { return _sampleRate; }
@@ -38,11 +45,17 @@ public:
     float Length() const { return static_cast<float>(_frames) / static_cast<float>(_sampleRate); }
 
 private:
+    static inline const std::string kNoPath;
+
     struct Streamed {};
     AudioClip(Streamed, std::string path, int channels, int sampleRate, int64_t frames);
+    struct OnDisk {};
+    AudioClip(OnDisk, std::string path, int channels, int sampleRate, int64_t frames);
 
-    std::vector<int16_t> _samples;
+    mutable std::vector<int16_t> _samples;
+    /// Of a streamed clip, or of a short one whose samples may be released.
     std::string _path;
+    bool _streamed = false;
     int _channels;
     int _sampleRate;
     int64_t _frames;

@@ -375,7 +375,13 @@ unsigned AudioDevice::BufferOf(const std::shared_ptr<const AudioClip>& clip) {
 
     unsigned& buffer = _buffers[clip];
     alGenBuffers(1, &buffer);
-    alBufferData(buffer, clip->Channels() == 1 ? AL_FORMAT_MONO16 : AL_FORMAT_STEREO16, clip->Samples().data(),
-                 static_cast<ALsizei>(clip->Samples().size_bytes()), clip->SampleRate());
+    const std::span<const int16_t> samples = clip->Samples();
+    alBufferData(buffer, clip->Channels() == 1 ? AL_FORMAT_MONO16 : AL_FORMAT_STEREO16, samples.data(),
+                 static_cast<ALsizei>(samples.size_bytes()), clip->SampleRate());
+    clip->ReleaseSamples();
     return buffer;
+}
+
+void AudioDevice::Prepare(const std::shared_ptr<const AudioClip>& clip) {
+    if (!clip->IsStreamed()) BufferOf(clip);
 }

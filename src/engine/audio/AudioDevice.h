@@ -43,6 +43,8 @@ public:
     AudioDevice& operator=(const AudioDevice&) = delete;
     ~AudioDevice();
 
+    /// Copies a clip that is not streamed to the device ahead of its first play.
+    void Prepare(const std::shared_ptr<const AudioClip>& clip);
     /// 0 when every voice is taken.
     Voice Start(const std::shared_ptr<const AudioClip>& clip, float seconds, const VoiceSettings& settings);
     void Change(Voice voice, const VoiceSettings& settings);
@@ -111,6 +113,7 @@ private:
         int QueuedCount = 0;
     };
 
+    /// The device's own copy of a clip's samples; the clip lets its copy go.
     unsigned BufferOf(const std::shared_ptr<const AudioClip>& clip);
     void StartStream(Voice voice, const AudioClip& clip, float seconds, bool loop);
     /// Fills the empty queue from `seconds` on. Throws std::runtime_error when the file fails.

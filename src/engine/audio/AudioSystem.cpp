@@ -65,6 +65,15 @@ void AudioSystem::AdoptOpenedSpeakers() {
 void AudioSystem::UseDevice(std::unique_ptr<AudioDevice> device) {
     _sources.ForEach([](AudioSource& source) { source.ReleaseVoice(); });
     _device = std::move(device);
+    // Once the device has a copy of each sound, or where there is no device to play them, the game's own copies are
+    // of no use; they are read again from their files for the next device.
+    AudioClip::ForEachOnDisk([&](const std::shared_ptr<const AudioClip>& clip) {
+        if (_device) {
+            _device->Prepare(clip);
+        } else {
+            clip->ReleaseSamples();
+        }
+    });
 }
 
 void AudioSystem::Record(double seconds) {
