@@ -1,6 +1,8 @@
 #include <gmock/gmock.h>
 
 #include "engine/input/BackKeyCatcher.h"
+#include "engine/render/Camera.h"
+#include "engine/render/Drawable.h"
 #include "engine/render/MeshRenderer.h"
 #include "engine/ui/Button.h"
 #include "engine/ui/CanvasGroup.h"
@@ -205,6 +207,58 @@ TEST_F(UiTest, ModelsAreDrawnBetweenTheGraphicsOfTheirScreen) {
     const Bitmap picture = Shoot();
     EXPECT_EQ(CountPixels(picture, 0x0000ff), 20 * 20);
     EXPECT_EQ(CountPixels(picture, 0x00ff00), 100 * 100 - 20 * 20);
+}
+
+/// Counts the times that a camera asks for it.
+struct Scenery final : Drawable {
+    void Submit(MeshPass& /*pass*/, const Mat4& /*toWorld*/) const override { ++Asked; }
+    mutable int Asked = 0;
+};
+
+TEST_F(UiTest, ASheetThatHidesTheWholeScreenLeavesTheSceneryUndrawn) {
+    Node& world = Scene::Root().AddChild("World");
+    world.Add<Camera>();
+    const Scenery& scenery = world.AddChild("Scenery").Add<Scenery>();
+    Image& sheet = Add<Image>({}, Vec2(kSide));
+    auto& group = sheet.Owner().Add<CanvasGroup>();
+    const Quat turned = Euler({0, 0, 10});
+
+    struct Cover {
+        const char* Name;
+        std::function<void()> Change;
+        bool Hides;
+    };
+    const Cover covers[] = {
+        {"opaque, over the whole screen", [] {}, true},
+        {"larger than the screen", [&] { RectTransform::Of(sheet.Owner()).SizeDelta = Vec2(kSide * 2); }, true},
+        {"a little translucent", [&] { sheet.Color.a = 0.99f; }, false},
+        {"in a translucent group", [&] { group.Alpha = 0.99f; }, false},
+        {"a pixel short", [&] { RectTransform::Of(sheet.Owner()).SizeDelta = Vec2(kSide - 1, kSide); }, false},
+        {"turned", [&] { sheet.Owner().SetLocalRotation(turned); }, false},
+        {"a picture, which may have holes",
+         [&] {
+             sheet.Sprite = Framed({0, 0, 255, 255}, {0, 0, 0, 0});
+         },
+         false},
+        {"with a material", [&] { sheet.Material = std::make_shared<Material>(); }, false},
+    };
+    for (const Cover& cover : covers) {
+        SCOPED_TRACE(cover.Name);
+        sheet.Color = Rgb(0x0000ff);
+        sheet.Sprite = nullptr;
+        sheet.Material = nullptr;
+        group.Alpha = 1;
+        RectTransform::Of(sheet.Owner()).SizeDelta = Vec2(kSide);
+        sheet.Owner().SetLocalRotation(Quat(1, 0, 0, 0));
+        cover.Change();
+
+        scenery.Asked = 0;
+        const Bitmap picture = Shoot();
+        EXPECT_EQ(scenery.Asked, cover.Hides ? 0 : 1);
+        if (cover.Hides) {
+            EXPECT_EQ(CountPixels(picture, 0x0000ff), kSide * kSide);
+        }
+    }
 }
 
 TEST_F(UiTest, AFieldFiltersEachCharacterAndReportsOnlyRealChanges) {

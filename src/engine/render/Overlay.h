@@ -23,6 +23,8 @@ public:
     Handle<::Camera> Camera;
 
     virtual void Draw(const OverlayTarget& target) = 0;
+    /// Whether it paints every pixel of a target of that size opaquely, so that nothing drawn before it shows.
+    virtual bool HidesAllBelow(Vec2 /*targetSize*/) const { return false; }
 
 protected:
     void OnEnable() override;

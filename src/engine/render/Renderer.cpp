@@ -46,7 +46,11 @@ void Renderer::DrawScreen(Vec2 size) {
     const auto last = std::ranges::find_if(cameras.rbegin(), cameras.rend(), &Camera::DrawsToScreen);
     const Camera* camera = last == cameras.rend() ? nullptr : *last;
     _device.Clear(camera ? camera->Background : kBlack);
-    if (camera) DrawMeshes(*camera, size);
+    // Behind a loading screen, say, the scenery is not drawn; its first picture waits until it shows.
+    const auto& overlays = Stage::Instance().Overlays;
+    const bool hidden = std::ranges::any_of(
+        overlays, [&](const Overlay* overlay) { return !overlay->Camera && overlay->HidesAllBelow(size); });
+    if (camera && !hidden) DrawMeshes(*camera, size);
     DrawOverlays(nullptr, size);
 }
 

@@ -120,6 +120,35 @@ void Canvas::WalkScreen(const std::function<void(Node&, const Placement&)>& visi
     }
 }
 
+bool Canvas::HidesAllBelow(Vec2 targetSize) const {
+    return !Camera && HasCover(Owner(), RootPlacement(targetSize), targetSize);
+}
+
+bool Canvas::HasCover(const Node& node, const Placement& placement, Vec2 targetSize) {
+    // Nothing within a translucent group hides what is behind it.
+    if (placement.Alpha < 1) return false;
+    const bool upright = placement.ToScreen[0].y == 0 && placement.ToScreen[1].x == 0;
+    if (upright && !placement.Clip) {
+        const Rect box = placement.OnScreen(placement.Area);
+        constexpr float kSlack = 0.01f;
+        const bool coversScreen = glm::all(glm::lessThanEqual(box.Min, Vec2(kSlack))) &&
+                                  glm::all(glm::greaterThanEqual(box.Max, targetSize - kSlack));
+        if (coversScreen) {
+            for (const auto& component : node.Components()) {
+                const auto* graphic = dynamic_cast<const Graphic*>(component.get());
+                if (graphic && component->IsLive() && graphic->FillsItsArea()) return true;
+            }
+        }
+    }
+    for (size_t i = 0; i < node.ChildCount(); ++i) {
+        const Node& child = node.Child(i);
+        if (child.IsActive() && !child.Get<Canvas>() && HasCover(child, placement.OfChild(child), targetSize)) {
+            return true;
+        }
+    }
+    return false;
+}
+
 void Canvas::Draw(const OverlayTarget& target) {
     Painter painter(target, _scratch);
     Walk(target.Size, [&](const Node& node, const Placement& placement) { painter.Paint(node, placement); });

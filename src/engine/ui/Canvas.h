@@ -27,8 +27,12 @@ public:
     static void WalkScreen(const std::function<void(Node&, const Placement&)>& visit);
 
     void Draw(const OverlayTarget& target) override;
+    /// When one of its graphics, wholly opaque, covers the whole screen, as a loading screen's backdrop does.
+    bool HidesAllBelow(Vec2 targetSize) const override;
 
 private:
+    static bool HasCover(const Node& node, const Placement& placement, Vec2 targetSize);
+
     template <class Visitor>
     static void Walk(Node& node, const Placement& placement, Visitor& visit) {
         visit(node, placement);

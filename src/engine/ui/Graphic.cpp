@@ -1,5 +1,13 @@
 #include "engine/ui/Graphic.h"
 
+#include <algorithm>
+
+bool Graphic::HasModifiers() const {
+    return std::ranges::any_of(Owner().Components(), [](const auto& component) {
+        return component->IsLive() && dynamic_cast<const VertexModifier*>(component.get());
+    });
+}
+
 void Graphic::BuildMesh(UiMesh& mesh, const Rect& area) const {
     mesh.Clear();
     PopulateMesh(mesh, area);

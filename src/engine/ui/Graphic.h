@@ -29,7 +29,10 @@ public:
     void BuildMesh(UiMesh& mesh, const Rect& area) const;
     /// Null draws plain colour.
     virtual Texture* MainTexture() const = 0;
+    /// Whether it paints every pixel of its area in a colour that hides what is behind.
+    virtual bool FillsItsArea() const { return false; }
 
 protected:
     virtual void PopulateMesh(UiMesh& mesh, const Rect& area) const = 0;
+    bool HasModifiers() const;
 };

@@ -6,6 +6,8 @@ void Image::SetNativeSize() {
 
 Texture* Image::MainTexture() const { return Shown() ? Shown()->Texture.get() : nullptr; }
 
+bool Image::FillsItsArea() const { return !Shown() && !Material && Color.a >= 1 && !HasModifiers(); }
+
 void Image::PopulateMesh(UiMesh& mesh, const Rect& area) const {
     if (area.IsEmpty()) return;
     const ::Sprite* sprite = Shown();

@@ -20,6 +20,8 @@ public:
     void SetNativeSize();
 
     Texture* MainTexture() const override;
+    /// Only plain colour is sure to: a sprite may have holes.
+    bool FillsItsArea() const override;
 
 protected:
     void PopulateMesh(UiMesh& mesh, const Rect& area) const override;
