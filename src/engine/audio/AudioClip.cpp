@@ -128,9 +128,8 @@ std::shared_ptr<AudioClip> AudioClip::Open(const std::string& path) {
     CheckHeader(file.Sound(), info);
     if (!SeeksExactly(info)) return DecodeWhole(file.Sound(), info);
     if (static_cast<double>(info.frames) <= double{kStreamedAboveSeconds} * info.samplerate) {
-        // Read now, so that a file that is damaged fails at its load, as it would decoded whole.
+        // Its samples are read when a device first wants them: without one, never.
         std::shared_ptr<AudioClip> clip(new AudioClip(OnDisk{}, path, info.channels, info.samplerate, info.frames));
-        clip->_samples = ReadWhole(file.Sound(), info);
         const std::scoped_lock lock(OnDiskClips::Lock);
         std::erase_if(OnDiskClips::All, [](const auto& kept) { return kept.expired(); });
         OnDiskClips::All.push_back(clip);

@@ -20,8 +20,9 @@ public:
 
     /// Throws std::runtime_error when the file is damaged.
     static std::shared_ptr<AudioClip> Decode(std::string_view bytes);
-    /// Decodes a short or compressed file; of a long one it reads only the header, and it is streamed. Throws
-    /// std::runtime_error when the file can't be read or is damaged.
+    /// Decodes a compressed file whole. Of an uncompressed one it reads only the header: a long one is streamed, a
+    /// short one read whole when its samples are first wanted. Throws std::runtime_error when the file can't be read
+    /// or its header is damaged.
     static std::shared_ptr<AudioClip> Open(const std::string& path);
     /// Writes a 16-bit WAV file. Throws std::runtime_error.
     void SaveWav(const std::string& path) const;
