@@ -5,6 +5,7 @@
 #include "engine/core/Bytes.h"
 #include "engine/host/Host.h"
 #include "engine/json/JsonValue.h"
+#include "engine/render/Renderer.h"
 #include "journeys/Journey.h"
 #include "support/Listening.h"
 
@@ -23,16 +24,28 @@ protected:
 };
 
 TEST_F(DriverJourney, TheSameSeedAndCommandsGiveTheSamePixels) {
-    const auto play = [&](std::uint64_t seed) {
+    const auto play = [&](std::uint64_t seed, const char* drawing = "draw off") {
         const TempFolder data;
         Options = {.DataFolder = data.Path(), .Seed = seed, .PrintsLog = false};
         LaunchAsRegular();
-        Run({"click Play", "autoplay on", "wait 6", "shot " + Data / "shot.png"});
+        Run({drawing, "click Play", "autoplay on", "wait 6", "shot " + Data / "shot.png"});
         return ReadFile(Data / "shot.png").value();
     };
     const Bytes first = play(7);
     EXPECT_TRUE(play(7) == first);
+    // Drawing every frame costs time alone: what is played and shown stays the same.
+    EXPECT_TRUE(play(7, "draw on") == first);
     EXPECT_FALSE(play(8) == first);
+}
+
+TEST_F(DriverJourney, DrawsEachFrameOnlyWhileDrawingIsOn) {
+    LaunchAsRegular();
+    const auto drawsIn = [&](const char* drawing) {
+        Run({drawing, "wait 0.1"});
+        return Renderer::Instance().Stats().DrawCalls;
+    };
+    EXPECT_EQ(drawsIn("draw off"), 0);
+    EXPECT_GT(drawsIn("draw on"), 0);
 }
 
 TEST_F(DriverJourney, AnswersWhatItCannotDoWithAnErrorAndGoesOn) {
@@ -50,7 +63,7 @@ TEST_F(DriverJourney, HelpListsEveryCommandThatItKnows) {
     JsonValue::Parse(RunCommand(Game(), "help")).Reader().Find("commands")->ForEachElement([&](JsonReader line) {
         names.push_back(line.AsString().substr(0, line.AsString().find(' ')));
     });
-    EXPECT_EQ(names.size(), 16u);
+    EXPECT_EQ(names.size(), 17u);
     for (const std::string& name : names)
         EXPECT_THAT(RunCommand(Game(), name), Not(HasSubstr("unknown command"))) << name;
 }

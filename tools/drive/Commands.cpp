@@ -83,6 +83,8 @@ constexpr Command kCommands[] = {
      }},
     {"autoplay on|off", "during wait, plays the run as a good player would",
      [](Driver& driver, Arguments& arguments) { driver.SetAutoplay(arguments.Switch()); }},
+    {"draw on|off", "during wait, draws every frame, as a window would",
+     [](Driver& driver, Arguments& arguments) { driver.SetDrawing(arguments.Switch()); }},
     {"shot FILE", "saves the screen as a PNG",
      [](Driver& driver, Arguments& arguments) { driver.SaveScreenshot(arguments.Rest()); }},
     {"listen FILE SECONDS", "waits, with the mix recorded as a 16-bit WAV",

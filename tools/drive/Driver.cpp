@@ -96,11 +96,17 @@ bool Driver::IsWaitingOnOutside() const {
     return !_game->IsInBackground() && (WebClient::Instance().InFlight() > 0 || WebView::AnyOpen());
 }
 
+void Driver::SetDrawing(bool on) {
+    if (!on) return _screen.reset();
+    if (!_screen) _screen.emplace(Screen::Instance().Width, Screen::Instance().Height);
+}
+
 void Driver::RunFrame() {
     VirtualClock().Advance(_frameSeconds);
     if (_game->IsInBackground()) return;
     _game->Update();
     _game->EndFrame();
+    if (_screen) Renderer::Instance().DrawScreenTo(*_screen);
 }
 
 void Driver::Send(InputEvent event) {

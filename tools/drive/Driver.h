@@ -10,6 +10,7 @@
 #include "drive/autoplay/Autoplay.h"
 #include "engine/input/InputEvent.h"
 #include "engine/render/Bitmap.h"
+#include "engine/render/RenderTexture.h"
 
 struct DriverOptions {
     std::string DataFolder;
@@ -42,6 +43,8 @@ public:
     void RunFrame();
     /// While it is on, `Wait` plays the run.
     void SetAutoplay(bool on);
+    /// While it is on, each frame is drawn, as in a window, so that a session costs what it costs a player.
+    void SetDrawing(bool on);
 
     void Tap(Vec2 point);
     void Down(Vec2 point);
@@ -82,4 +85,6 @@ private:
     double _frameSeconds;
     std::optional<Autoplay> _autoplay;
     std::optional<Application> _game;
+    /// What each frame is drawn into while drawing is on. It goes before the game, whose context it lives in.
+    std::optional<RenderTexture> _screen;
 };

@@ -23,6 +23,12 @@ void Renderer::DrawToWindow(const Rect& area, Vec2 windowSize) {
     _device.SetClip(nullptr);
 }
 
+void Renderer::DrawScreenTo(RenderTexture& target) {
+    _device.SetTarget(target);
+    DrawScreen(Vec2(target.Width(), target.Height()));
+    _device.Finish();
+}
+
 Bitmap Renderer::Screenshot() {
     const Screen& screen = Screen::Instance();
     RenderTexture target(screen.Width, screen.Height);

@@ -13,6 +13,8 @@ public:
     /// Draws the screen into `area` of a window of `windowSize`, with black bars around it.
     void DrawToWindow(const Rect& area, Vec2 windowSize);
     Bitmap Screenshot();
+    /// Draws the screen into `target` and waits until it is drawn, as a window's swap would.
+    void DrawScreenTo(RenderTexture& target);
     /// Draws one camera, enabled or not, and the overlays that belong to it.
     void DrawCamera(const Camera& camera, RenderTexture& target);
 

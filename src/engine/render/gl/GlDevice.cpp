@@ -130,6 +130,8 @@ void GlDevice::ClearDepth() const {
     glClear(GL_DEPTH_BUFFER_BIT);
 }
 
+void GlDevice::Finish() const { glFinish(); }
+
 void GlDevice::SetClip(const Rect* area) const {
     if (!area) {
         glDisable(GL_SCISSOR_TEST);

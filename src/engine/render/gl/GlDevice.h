@@ -33,6 +33,8 @@ public:
     void ClearDepth() const;
     /// Confines drawing to `area`, in pixels of the target; null lifts the limit.
     void SetClip(const Rect* area) const;
+    /// Waits until all that was asked for is drawn.
+    void Finish() const;
 
     DrawStats Stats;
 
