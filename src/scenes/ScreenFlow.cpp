@@ -1,6 +1,7 @@
 #include "scenes/ScreenFlow.h"
 
 #include "engine/animation/Animator.h"
+#include "engine/core/Heap.h"
 #include "engine/input/BackKeyCatcher.h"
 #include "game/GameManager.h"
 #include "game/MenuTransitionsController.h"
@@ -192,6 +193,8 @@ void FlowBuilder::ShowScreen(Clip& clip, float time, std::string_view name) cons
 void FlowBuilder::AddEvents(Clip& clip, const Route& route) const {
     MenuTransitionsController& menus = _menus;
     const float end = clip.Length();
+    // The screens that it passed through were built and torn down on the way.
+    clip.At(end, [] { Heap::GiveBackFreePages(); });
     if (route.From == kLoading) clip.At(end / 2, [&menus] { menus.StopLoadingAnim(); });
     if (route.To == kHome) clip.At(end, [&menus] { menus.OnHomeScreenDisplayed(); });
     if (route.To == kGame) clip.At(end, [&menus] { menus.OnTransitionToGameEnd(); });
