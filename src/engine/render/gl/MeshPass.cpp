@@ -25,6 +25,10 @@ layout(location = 7) in vec4 shading;
 uniform mat4 toClip;
 uniform vec3 ambient, lightColor, towardLight;
 uniform mat3 mistRamps;
+uniform vec3 mistColor;
+uniform float cover;
+// Read once for each vertex: this driver loads a pixel shader's uniforms lane by lane, and a flat input is one load.
+flat out vec4 mistAndCover;
 #ifdef UNTEXTURED
 out vec3 light;
 out vec2 mists;
@@ -39,6 +43,7 @@ void main() {
     float sun = max(dot(facing, towardLight), 0.0) * inversesqrt(max(dot(facing, facing), 1e-12));
     vec3 lit = colour.rgb * shading.x * mix(vec3(1), ambient + lightColor * sun, shading.y);
     vec3 mist = shading.z * (vec3(place.y, gl_Position.y, 1) * mistRamps);
+    mistAndCover = vec4(mistColor * cover, cover);
 #ifdef UNTEXTURED
     light = lit;
     mists = vec2(mist.x + shading.w, max(mist.y, mist.z));
@@ -51,37 +56,36 @@ void main() {
 constexpr const char* kOpaqueShader = R"(
 precision highp float;
 uniform sampler2D image;
-uniform vec3 mistColor;
 in vec4 texelAndMist;
 in vec4 light;
+flat in vec4 mistAndCover;
 out vec4 pixel;
 void main() {
     vec4 texel = texture(image, texelAndMist.xy);
     float mist = clamp(max(texelAndMist.z, texelAndMist.w), 0.0, 1.0);
-    pixel = vec4(mix(texel.rgb * mix(light.aaa, light.rgb, texel.a), mistColor, mist), 1);
+    pixel = vec4(mix(texel.rgb * mix(light.aaa, light.rgb, texel.a), mistAndCover.rgb, mist), 1);
 })";
 
 // White lets the light through whole, so the glow has nothing to mix.
 constexpr const char* kUntexturedOpaqueShader = R"(
 precision highp float;
-uniform vec3 mistColor;
 in vec3 light;
 in vec2 mists;
+flat in vec4 mistAndCover;
 out vec4 pixel;
-void main() { pixel = vec4(mix(light, mistColor, clamp(max(mists.x, mists.y), 0.0, 1.0)), 1); })";
+void main() { pixel = vec4(mix(light, mistAndCover.rgb, clamp(max(mists.x, mists.y), 0.0, 1.0)), 1); })";
 
 constexpr const char* kBlendedShader = R"(
 precision highp float;
 uniform sampler2D image;
-uniform vec3 mistColor;
-uniform float cover;
 in vec4 texelAndMist;
 in vec4 light;
+flat in vec4 mistAndCover;
 out vec4 pixel;
 void main() {
     vec4 texel = texture(image, texelAndMist.xy) * light;
     float mist = clamp(max(texelAndMist.z, texelAndMist.w), 0.0, 1.0);
-    pixel = vec4(mix(texel.rgb, mistColor * cover, mist), cover) * texel.a;
+    pixel = vec4(mix(texel.rgb, mistAndCover.rgb, mist), mistAndCover.a) * texel.a;
 })";
 
 enum Attribute : GLuint { kPosition, kNormal, kUv, kFirstRow, kColour = kFirstRow + 3, kShading };
