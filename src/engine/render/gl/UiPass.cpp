@@ -11,12 +11,20 @@ layout(location = 0) in vec2 position;
 layout(location = 1) in vec2 corner;
 layout(location = 2) in vec4 colour;
 uniform vec2 targetSize;
+uniform vec2 texelSize;
+uniform float sharpness;
+uniform vec2 look;  // greyness, cover
 out vec2 texel;
 out vec4 tint;
+// The software driver loads a pixel shader's uniforms lane by lane; a flat input is one load for the whole triangle.
+flat out vec3 texelSizeAndSharpness;
+flat out vec2 greynessAndCover;
 void main() {
     gl_Position = vec4(position / targetSize * 2.0 - 1.0, 0, 1);
     texel = corner;
     tint = colour;
+    texelSizeAndSharpness = vec3(texelSize, sharpness);
+    greynessAndCover = look;
 })";
 
 // Pixel art is blended only across the one screen pixel that holds a texel's edge. Strokes thus keep an even weight
@@ -24,26 +32,29 @@ void main() {
 constexpr const char* kTexturedShader = R"(#version 300 es
 precision highp float;
 uniform sampler2D image;
-uniform vec2 texelSize;
-uniform float sharpness;
-uniform vec2 look;  // greyness, cover
 in vec2 texel;
 in vec4 tint;
+flat in vec3 texelSizeAndSharpness;
+flat in vec2 greynessAndCover;
 out vec4 pixel;
 void main() {
     vec2 edge = floor(texel + 0.5);
-    vec2 blend = clamp(fwidth(texel), 1.001 - sharpness, 1.0);
-    vec4 colour = texture(image, (edge + clamp((texel - edge) / blend, -0.5, 0.5)) * texelSize) * tint;
+    vec2 blend = clamp(fwidth(texel), 1.001 - texelSizeAndSharpness.z, 1.0);
+    vec4 colour = texture(image, (edge + clamp((texel - edge) / blend, -0.5, 0.5)) * texelSizeAndSharpness.xy) * tint;
+    vec2 look = greynessAndCover;
     pixel = vec4(mix(colour.rgb, vec3(dot(colour.rgb, vec3(0.3, 0.59, 0.11))), look.x), look.y) * colour.a;
 })";
 
 // Dimming covers the whole screen, so it is worth a shader that samples nothing.
 constexpr const char* kPlainShader = R"(#version 300 es
 precision highp float;
-uniform vec2 look;
 in vec4 tint;
+flat in vec2 greynessAndCover;
 out vec4 pixel;
-void main() { pixel = vec4(mix(tint.rgb, vec3(dot(tint.rgb, vec3(0.3, 0.59, 0.11))), look.x), look.y) * tint.a; })";
+void main() {
+    vec2 look = greynessAndCover;
+    pixel = vec4(mix(tint.rgb, vec3(dot(tint.rgb, vec3(0.3, 0.59, 0.11))), look.x), look.y) * tint.a;
+})";
 
 void EnableAttribute(GLuint attribute, GLint count, GLenum type, std::size_t offset) {
     glEnableVertexAttribArray(attribute);
