@@ -1,4 +1,5 @@
 #include <algorithm>
+#include <filesystem>
 
 #include "engine/core/Resources.h"
 #include "engine/crypto/Crypto.h"
@@ -28,6 +29,28 @@ TEST_F(AssetTest, AModelComesInMirroredWithItsFacesOutward) {
     const int fromTheFront = CountPixels(Exhibit(Renderer::Instance().Screenshot(), "lit-model"), kNosePink, 30);
     eye.SetLocalRotation(kNoRotation);
     EXPECT_GT(fromTheFront, CountPixels(Renderer::Instance().Screenshot(), kNosePink, 30) + 500);
+}
+
+// The meshes' light is flat across each triangle, so a model with smooth normals would show facets.
+TEST_F(AssetTest, EveryModelHasOneNormalAtTheThreeCornersOfEachTriangle) {
+    int models = 0;
+    for (const auto& file : std::filesystem::recursive_directory_iterator(Resources::Folder() + "/Models")) {
+        if (file.path().extension() != ".glb") continue;
+        const std::string name = std::filesystem::relative(file.path(), Resources::Folder()).replace_extension();
+        ++models;
+        for (const Model::Part& part : Model::Load(name)->Parts) {
+            if (!part.Mesh) continue;
+            const MeshData& mesh = part.Mesh->Data();
+            for (const auto& triangles : mesh.Submeshes) {
+                for (size_t i = 0; i + 2 < triangles.size(); i += 3) {
+                    const Vec3 normal = mesh.Normals.at(triangles[i]);
+                    ASSERT_EQ(mesh.Normals.at(triangles[i + 1]), normal) << name << " " << part.Name;
+                    ASSERT_EQ(mesh.Normals.at(triangles[i + 2]), normal) << name << " " << part.Name;
+                }
+            }
+        }
+    }
+    EXPECT_GT(models, 50);
 }
 
 TEST_F(AssetTest, ReadsAJpegAndRefusesOneThatIsCutShort) {

@@ -15,6 +15,7 @@ constexpr const char* kVersion = "#version 300 es\n";
 constexpr const char* kUntextured = "#define UNTEXTURED\n";
 
 // Light and mist are worked out for each vertex: a software renderer pays for every instruction of every pixel.
+// The art is faceted, each triangle with one normal at its three corners, so its light is flat across it.
 constexpr const char* kVertexShader = R"(
 layout(location = 0) in vec3 position;
 layout(location = 1) in vec3 normal;
@@ -30,11 +31,11 @@ uniform float cover;
 // Read once for each vertex: this driver loads a pixel shader's uniforms lane by lane, and a flat input is one load.
 flat out vec4 mistAndCover;
 #ifdef UNTEXTURED
-out vec3 light;
+flat out vec3 light;
 out vec2 mists;
 #else
 out vec4 texelAndMist;
-out vec4 light;
+flat out vec4 light;
 #endif
 void main() {
     vec3 place = vec4(position, 1) * rows;
@@ -57,7 +58,7 @@ constexpr const char* kOpaqueShader = R"(
 precision highp float;
 uniform sampler2D image;
 in vec4 texelAndMist;
-in vec4 light;
+flat in vec4 light;
 flat in vec4 mistAndCover;
 out vec4 pixel;
 void main() {
@@ -69,7 +70,7 @@ void main() {
 // White lets the light through whole, so the glow has nothing to mix.
 constexpr const char* kUntexturedOpaqueShader = R"(
 precision highp float;
-in vec3 light;
+flat in vec3 light;
 in vec2 mists;
 flat in vec4 mistAndCover;
 out vec4 pixel;
@@ -79,7 +80,7 @@ constexpr const char* kBlendedShader = R"(
 precision highp float;
 uniform sampler2D image;
 in vec4 texelAndMist;
-in vec4 light;
+flat in vec4 light;
 flat in vec4 mistAndCover;
 out vec4 pixel;
 void main() {
