@@ -255,10 +255,30 @@ TEST_F(UiTest, ASheetThatHidesTheWholeScreenLeavesTheSceneryUndrawn) {
         scenery.Asked = 0;
         const Bitmap picture = Shoot();
         EXPECT_EQ(scenery.Asked, cover.Hides ? 0 : 1);
+        // A sheet that hides everything is a clear, which costs no draw.
+        EXPECT_EQ(Renderer::Instance().Stats().DrawCalls, cover.Hides ? 0 : 1);
         if (cover.Hides) {
             EXPECT_EQ(CountPixels(picture, 0x0000ff), kSide * kSide);
         }
     }
+}
+
+TEST_F(UiTest, AGraphicAboveASheetThatHidesTheWholeScreenStillShowsAndOneBelowItDoesNot) {
+    Add<Image>({-100, 0}, {40, 40}).Color = Rgb(0xff0000);
+    Image& sheet = Add<Image>({}, Vec2(kSide));
+    // Between two bytes on every channel: the clear must round as a vertex colour does.
+    sheet.Color = {0.5f, 0.3f, 0.7f, 1};
+    Add<Image>({100, 0}, {20, 20}).Color = Rgb(0x00ff00);
+
+    const Bitmap picture = Shoot();
+    EXPECT_EQ(CountPixels(picture, 0xff0000), 0);
+    EXPECT_EQ(CountPixels(picture, 0x00ff00), 20 * 20);
+    EXPECT_EQ(At(picture, 0, 0), ToColor32(sheet.Color));
+
+    sheet.Color.a = 0.999f;
+    const Bitmap drawn = Shoot();
+    EXPECT_EQ(At(drawn, 0, 0), ToColor32(Color{0.5f, 0.3f, 0.7f, 1})) << "drawn, it has the same colour";
+    EXPECT_EQ(CountPixels(drawn, 0xff0000), 0);
 }
 
 TEST_F(UiTest, AFieldFiltersEachCharacterAndReportsOnlyRealChanges) {

@@ -22,6 +22,16 @@ MeshView StudioView(Vec2 size) {
             .TowardLight = glm::normalize(Vec3(0.1f, 0.65f, -0.75f))};
 }
 
+/// Whether its area, upright and unclipped, reaches every edge of the target.
+bool CoversTarget(const Placement& placement, Vec2 targetSize) {
+    const bool upright = placement.ToScreen[0].y == 0 && placement.ToScreen[1].x == 0;
+    if (!upright || placement.Clip) return false;
+    const Rect box = placement.OnScreen(placement.Area);
+    constexpr float kSlack = 0.01f;
+    return glm::all(glm::lessThanEqual(box.Min, Vec2(kSlack))) &&
+           glm::all(glm::greaterThanEqual(box.Max, targetSize - kSlack));
+}
+
 /// Hands nodes to the two passes, and ends a run in one whenever the other, or another clip, comes next.
 class Painter {
 public:
@@ -49,6 +59,14 @@ private:
         if (graphic.Color.a <= 0) return;
         EndModels();
         SetClip(placement.Clip);
+        if (placement.Alpha >= 1 && graphic.FillsItsArea() && CoversTarget(placement, _target.Size)) {
+            // Nothing under it shows: the graphics still waiting are dropped, and a clear paints the same pixels
+            // without shading one, so a screen that opens on such a backdrop needs no shader for it. Its colour goes
+            // through bytes as a vertex's would.
+            _target.Graphics.Begin(_target.Size);
+            _target.Device.Clear(ToColor(ToColor32(graphic.Color)));
+            return;
+        }
         graphic.BuildMesh(_scratch, placement.Area);
         _target.Graphics.Add(_scratch, graphic.MainTexture(), graphic.Material.get(), placement.ToScreen,
                              {1, 1, 1, placement.Alpha});
@@ -127,17 +145,10 @@ bool Canvas::HidesAllBelow(Vec2 targetSize) const {
 bool Canvas::HasCover(const Node& node, const Placement& placement, Vec2 targetSize) {
     // Nothing within a translucent group hides what is behind it.
     if (placement.Alpha < 1) return false;
-    const bool upright = placement.ToScreen[0].y == 0 && placement.ToScreen[1].x == 0;
-    if (upright && !placement.Clip) {
-        const Rect box = placement.OnScreen(placement.Area);
-        constexpr float kSlack = 0.01f;
-        const bool coversScreen = glm::all(glm::lessThanEqual(box.Min, Vec2(kSlack))) &&
-                                  glm::all(glm::greaterThanEqual(box.Max, targetSize - kSlack));
-        if (coversScreen) {
-            for (const auto& component : node.Components()) {
-                const auto* graphic = dynamic_cast<const Graphic*>(component.get());
-                if (graphic && component->IsLive() && graphic->FillsItsArea()) return true;
-            }
+    if (CoversTarget(placement, targetSize)) {
+        for (const auto& component : node.Components()) {
+            const auto* graphic = dynamic_cast<const Graphic*>(component.get());
+            if (graphic && component->IsLive() && graphic->FillsItsArea()) return true;
         }
     }
     for (size_t i = 0; i < node.ChildCount(); ++i) {
