@@ -1,13 +1,75 @@
 #include "engine/render/gl/GlWindow.h"
 
 #include <stdexcept>
+#include <string_view>
+#include <thread>
 
 #include <SDL.h>
+#include <dlfcn.h>
 #include <fmt/core.h>
+
+#include "engine/core/Heap.h"
 
 namespace {
 
 constexpr const char* kNoDisplay = "No display was found. Start the game from a desktop session, or set DISPLAY.";
+
+/// SDL spends a while opening the X display on this thread, and then loads the graphics driver, which takes as long
+/// again. This loads the driver meanwhile, on a connection of its own, so that SDL finds it loaded. It only saves
+/// time: if anything here fails, SDL does all of it as before, and reports what went wrong.
+class DriverLoader {
+public:
+    DriverLoader() {
+        const char* drivers = SDL_GetHint(SDL_HINT_VIDEODRIVER);
+        if (!drivers || !std::string_view(drivers).starts_with("x11")) return;
+        _x11 = dlopen("libX11.so.6", RTLD_NOW | RTLD_LOCAL);
+        if (!_x11) return;
+        const auto initThreads = Function<int()>(_x11, "XInitThreads");
+        _openDisplay = Function<void*(const char*)>(_x11, "XOpenDisplay");
+        _closeDisplay = Function<int(void*)>(_x11, "XCloseDisplay");
+        // Two threads speak X from here on; this must come before any other call into the library.
+        if (!initThreads || !_openDisplay || !_closeDisplay || !initThreads()) return;
+        _thread = std::jthread([this] { Load(); });
+    }
+
+    // The driver stays loaded: SDL's connection holds it too by now.
+    ~DriverLoader() {
+        if (_thread.joinable()) _thread.join();
+        if (_display) _closeDisplay(_display);
+        if (_gl) dlclose(_gl);
+        if (_x11) dlclose(_x11);
+        // What the driver's second screen held was freed on this thread's own heap, whose pages are only given
+        // back when asked.
+        Heap::GiveBackFreePages();
+    }
+
+    DriverLoader(const DriverLoader&) = delete;
+    DriverLoader& operator=(const DriverLoader&) = delete;
+
+private:
+    template <typename Signature>
+    static Signature* Function(void* library, const char* name) {
+        return reinterpret_cast<Signature*>(dlsym(library, name));
+    }
+
+    void Load() {
+        _gl = dlopen("libGL.so.1", RTLD_NOW | RTLD_LOCAL);
+        if (!_gl) return;
+        // Asking for the screen's extensions makes the GL library load the driver for that screen.
+        const auto extensions = Function<const char*(void*, int)>(_gl, "glXQueryExtensionsString");
+        const auto defaultScreen = Function<int(void*)>(_x11, "XDefaultScreen");
+        if (!extensions || !defaultScreen) return;
+        _display = _openDisplay(nullptr);
+        if (_display) extensions(_display, defaultScreen(_display));
+    }
+
+    void* _x11 = nullptr;
+    void* _gl = nullptr;
+    void* (*_openDisplay)(const char*) = nullptr;
+    int (*_closeDisplay)(void*) = nullptr;
+    void* _display = nullptr;
+    std::jthread _thread;
+};
 
 }  // namespace
 
@@ -25,6 +87,7 @@ std::unique_ptr<GlWindow> GlWindow::Open(const char* title, int width, int heigh
     // Left to itself, SDL would fall back to a driver without a screen, where the game would run unseen.
     SDL_SetHintWithPriority(SDL_HINT_VIDEODRIVER, SDL_getenv("WAYLAND_DISPLAY") ? "x11,wayland" : "x11",
                             SDL_HINT_DEFAULT);
+    const DriverLoader driver;
     std::unique_ptr<GlWindow> window(new GlWindow);
 
     // On a small desktop the window shrinks and keeps its shape.
