@@ -38,8 +38,8 @@ public:
         if (_display) _closeDisplay(_display);
         if (_gl) dlclose(_gl);
         if (_x11) dlclose(_x11);
-        // What the driver's second screen held was freed on this thread's own heap, whose pages are only given
-        // back when asked.
+        // What the second screen held was freed into the heap of the thread that made it, which gives back its
+        // pages only when asked.
         Heap::GiveBackFreePages();
     }
 
