@@ -2,6 +2,7 @@
 
 #include "engine/animation/Animator.h"
 #include "engine/audio/AudioSystem.h"
+#include "engine/core/Heap.h"
 #include "engine/core/Resources.h"
 #include "engine/core/Time.h"
 #include "engine/net/WebClient.h"
@@ -11,6 +12,7 @@
 #include "engine/ui/EventSystem.h"
 
 Runtime::Runtime(std::unique_ptr<Host> host, std::unique_ptr<Clock> clock, std::unique_ptr<LogSink> log) {
+    Heap::ShareOneHeap();
     if (log) Services::Install(std::move(log));
     Services::Install(std::move(clock));
     Services::Install(std::move(host));

@@ -1,8 +1,13 @@
+#include <cstdio>
 #include <fstream>
 #include <memory>
+#include <regex>
+#include <string>
+#include <thread>
 #include <vector>
 
 #include <gtest/gtest.h>
+#include <malloc.h>
 #include <unistd.h>
 
 #include "engine/core/Heap.h"
@@ -14,6 +19,45 @@ long ResidentBytes() {
     long size = 0, resident = 0;
     std::ifstream("/proc/self/statm") >> size >> resident;
     return resident * sysconf(_SC_PAGESIZE);
+}
+
+/// The bytes in use in the main thread's heap, by the allocator's own report.
+long MainHeapInUse() {
+    char* text = nullptr;
+    std::size_t length = 0;
+    FILE* report = open_memstream(&text, &length);
+    if (!report) return -1;
+    const bool written = malloc_info(0, report) == 0;
+    std::fclose(report);
+    const std::string xml(text, length);
+    std::free(text);
+    if (!written) return -1;
+
+    // The first heap listed is the main thread's; its free chunks are listed as totals before its size.
+    const std::string main = xml.substr(0, xml.find("<heap nr=\"1\">"));
+    long free = 0, current = -1;
+    const std::regex total(R"re(<total type="(?:fast|rest)" count="\d+" size="(\d+)"/>)re");
+    for (std::sregex_iterator it(main.begin(), main.end(), total), end; it != end; ++it) free += std::stol((*it)[1]);
+    const std::regex size(R"re(<system type="current" size="(\d+)"/>)re");
+    if (std::smatch found; std::regex_search(main, found, size)) current = std::stol(found[1]);
+    return current < 0 ? -1 : current - free;
+}
+
+TEST(HeapTest, AnotherThreadAllocatesFromTheMainHeap) {
+#if defined(__SANITIZE_ADDRESS__) || defined(__SANITIZE_THREAD__) || !defined(__GLIBC__)
+    GTEST_SKIP() << "these blocks belong to another allocator";
+#endif
+    Heap::ShareOneHeap();
+    const long before = MainHeapInUse();
+    ASSERT_GE(before, 0);
+
+    constexpr long kMade = 16L << 20;
+    constexpr std::size_t kBlock = 4096;
+    std::vector<std::unique_ptr<char[]>> blocks;
+    std::thread([&blocks] {
+        for (long made = 0; made < kMade; made += kBlock) blocks.push_back(std::make_unique<char[]>(kBlock));
+    }).join();
+    EXPECT_GE(MainHeapInUse() - before, kMade);
 }
 
 TEST(HeapTest, APeakThatWasFreedUnderALiveBlockGoesBackToTheSystem) {

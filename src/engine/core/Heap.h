@@ -8,4 +8,9 @@ namespace Heap {
 /// It takes a fraction of a millisecond.
 void GiveBackFreePages();
 
+/// Has every thread allocate from the main thread's heap. The game's other threads allocate little once it has
+/// started, yet a heap of its own keeps each one's pages apart, where no other thread can reuse them: the sound
+/// device's, the graphics driver's and the background reads'. Call it before any thread starts.
+void ShareOneHeap();
+
 }  // namespace Heap
