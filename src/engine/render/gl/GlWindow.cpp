@@ -38,8 +38,7 @@ public:
         if (_display) _closeDisplay(_display);
         if (_gl) dlclose(_gl);
         if (_x11) dlclose(_x11);
-        // What the second screen held was freed into the heap of the thread that made it, which gives back its
-        // pages only when asked.
+        // What the second screen held is free now; the heap gives back such pages only when asked.
         Heap::GiveBackFreePages();
     }
 
