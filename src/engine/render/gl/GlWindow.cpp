@@ -2,6 +2,7 @@
 
 #include <stdexcept>
 #include <string_view>
+#include <system_error>
 #include <thread>
 
 #include <SDL.h>
@@ -29,7 +30,11 @@ public:
         _closeDisplay = Function<int(void*)>(_x11, "XCloseDisplay");
         // Two threads speak X from here on; this must come before any other call into the library.
         if (!initThreads || !_openDisplay || !_closeDisplay || !initThreads()) return;
-        _thread = std::jthread([this] { Load(); });
+        try {
+            _thread = std::jthread([this] { Load(); });
+        } catch (const std::system_error&) {
+            // No thread to spare: SDL loads the driver itself.
+        }
     }
 
     // The driver stays loaded: SDL's connection holds it too by now.
