@@ -25,9 +25,11 @@ pkg_check_modules(IcuI18n REQUIRED IMPORTED_TARGET icu-i18n)
 pkg_check_modules(Zlib REQUIRED IMPORTED_TARGET zlib)
 pkg_check_modules(HttpLib REQUIRED IMPORTED_TARGET cpp-httplib)
 
-# The game takes the GnuTLS build of curl, whose TLS its other libraries load anyway, and so never loads OpenSSL.
-# Both builds share one set of headers, and Debian lets only one of their development packages be installed.
+# The game takes the GnuTLS build of curl, and so never loads OpenSSL. Both builds share one set of headers, and
+# Debian lets only one of their development packages be installed. The engine opens the library with its first
+# request that leaves (engine/net/CurlLibrary.cpp), so only the tests link it.
 find_library(CURL_GNUTLS_LIBRARY NAMES libcurl-gnutls.so.4 REQUIRED)
+add_library(CurlHeaders INTERFACE IMPORTED)
+target_include_directories(CurlHeaders INTERFACE ${Curl_INCLUDE_DIRS} ${Ssh2_INCLUDE_DIRS})
 add_library(CurlGnuTls INTERFACE IMPORTED)
-target_include_directories(CurlGnuTls INTERFACE ${Curl_INCLUDE_DIRS})
-target_link_libraries(CurlGnuTls INTERFACE ${CURL_GNUTLS_LIBRARY} PkgConfig::Ssh2)
+target_link_libraries(CurlGnuTls INTERFACE CurlHeaders ${CURL_GNUTLS_LIBRARY})

@@ -1,3 +1,7 @@
+#include <span>
+
+#include <arpa/inet.h>
+#include <curl/curl.h>
 #include <gmock/gmock.h>
 
 #include "engine/ScopedAuthorities.h"
@@ -125,6 +129,83 @@ TEST_F(WebClientTest, LoopbackOnlyRefusesOtherHostsAndRedirectsToThem) {
     const TestServer server({.Status = 302, .Headers = {{"Location", disguised}}});
     EXPECT_EQ(Fetch({.Url = server.Url()}).Result, WebResult::Error);
     EXPECT_TRUE(target.Requests().empty());
+}
+
+TEST_F(WebClientTest, WithoutItsLibraryEveryRequestThatWouldLeaveEndsAsAnError) {
+    WebClient client("libpimlo-missing.so");
+    std::vector<WebResponse> replies;
+    const auto send = [&](std::string url) {
+        client.Send({.Url = std::move(url)}, [&](const WebResponse& reply) { replies.push_back(reply); });
+    };
+    const TestServer server({.Body = "unheard"});
+    send(server.Url());
+    send(server.Url());
+    ASSERT_TRUE(RunUntil([&] {
+        client.Poll();
+        return client.InFlight() == 0;
+    }));
+    send(server.Url());
+    client.SetLoopbackOnly(true);
+    send("http://backend.invalid/");
+    client.Poll();
+
+    ASSERT_EQ(replies.size(), 4u);
+    for (const WebResponse& reply : std::span(replies).first(3)) {
+        EXPECT_EQ(reply.Result, WebResult::Error);
+        EXPECT_THAT(reply.Error, HasSubstr("libpimlo-missing.so"));
+    }
+    EXPECT_THAT(replies[3].Error, HasSubstr("connect")) << "refused as ever, with no library";
+    EXPECT_TRUE(server.Requests().empty());
+    EXPECT_EQ(TakeLogged("could not be loaded"), 1);
+}
+
+// Read without the library, which is not loaded before the first request leaves: whatever is taken for this machine
+// must be so for the library too. Refusing a loopback address in an odd form is the safe mistake.
+TEST(WebAddressTest, OnlyPlainLoopbackAddressesArePrivateOverHttp) {
+    const std::vector<std::pair<std::string, bool>> addresses{
+        {"http://127.0.0.1/", true},
+        {"http://127.0.0.1:8080/path?q=1#top", true},
+        {"http://127.45.6.7", true},
+        {"HTTP://localhost:80?x", true},
+        {"http://[::1]:443/", true},
+        {"http://localhost#part", true},
+        {"https://anywhere.example/", true},
+        {"http://example.com/", false},
+        {"http://localhost@example.com/", false},
+        {"http://127.0.0.1:80@example.com/", false},
+        {"http://example.com@127.0.0.1/", false},
+        {"http://127.0.0.1\\@example.com/", false},
+        {"http://127.0.0.1.example.com/", false},
+        {"http://localhost.example.com/", false},
+        {"http://127.0.0.1:80:81/", false},
+        {"http://127.0.0.1:/", false},
+        {"http://127.0.0.1:8o/", false},
+        {"http://127.0.0.01/", false},
+        {"http://127.1/", false},
+        {"http://0.0.0.0/", false},
+        {"http://%6cocalhost/", false},
+        {"http://[::1/", false},
+        {"http://[::2]/", false},
+        {"http://LOCALHOST/", false},
+        {"ftp://127.0.0.1/", false},
+        {"http:127.0.0.1/", false},
+        {"127.0.0.1", false},
+        {"", false},
+    };
+    for (const auto& [url, isPrivate] : addresses) {
+        EXPECT_EQ(WebClient::IsPrivate(url), isPrivate) << url;
+        if (!isPrivate || url.starts_with("https")) continue;
+        const std::unique_ptr<CURLU, decltype(&curl_url_cleanup)> parsed(curl_url(), curl_url_cleanup);
+        char* host = nullptr;
+        ASSERT_EQ(curl_url_set(parsed.get(), CURLUPART_URL, url.c_str(), 0), CURLUE_OK) << url;
+        ASSERT_EQ(curl_url_get(parsed.get(), CURLUPART_HOST, &host, 0), CURLUE_OK) << url;
+        const std::string named = host;
+        curl_free(host);
+        in_addr address{};
+        EXPECT_TRUE(named == "localhost" || named == "[::1]" ||
+                    (inet_pton(AF_INET, named.c_str(), &address) == 1 && named.starts_with("127.")))
+            << url << " names " << named;
+    }
 }
 
 }  // namespace

@@ -1,6 +1,8 @@
+#include <dlfcn.h>
 #include <gmock/gmock.h>
 
 #include "engine/core/Settings.h"
+#include "engine/net/CurlLibrary.h"
 #include "framework/localization/LocalizationManager.h"
 #include "framework/records/VelmoraSettings.h"
 #include "sandbox/Cryptography.h"
@@ -94,6 +96,32 @@ TEST_F(StartupTest, InitializeGoesOutSignedAfterTheSignInWaitAndItsReplyIsDroppe
                           R"(\"stamp\":0,\"rdcs\":-1}","gameId":"pimlo","platform":"Android","hash":")"));
     EXPECT_EQ(TakeLogged("aborted"), 0);
     EXPECT_EQ(Registry().Account.UserId, -1);
+}
+
+TEST_F(StartupTest, TheWebLibraryIsLoadedByTheFirstCommandThatLeavesAndNotBefore) {
+    const auto isLoaded = [] {
+        void* library = dlopen(CurlLibrary::kFile, RTLD_LAZY | RTLD_NOLOAD);
+        if (library) dlclose(library);
+        return library != nullptr;
+    };
+    if (isLoaded() && testing::UnitTest::GetInstance()->test_to_run_count() > 1) {
+        GTEST_SKIP() << "an earlier test of this process may have loaded it";
+    }
+    EXPECT_FALSE(isLoaded()) << "the game links it";
+    // The backend of the settings is off this machine, so its command is refused at once.
+    StartUp();
+    RunFor(8.1);
+    AwaitReplies();
+    EXPECT_EQ(TakeLogged("Running initialize command"), 1);
+    EXPECT_FALSE(isLoaded());
+
+    Relaunch();
+    UseSandbox();
+    StartUp();
+    RunFor(8.1);
+    AwaitReplies();
+    EXPECT_EQ(Site.Http.Requests().size(), 1u);
+    EXPECT_TRUE(isLoaded());
 }
 
 TEST_F(StartupTest, AGameNotificationFallsDueOnItsOwnDateWhicheverDaysThePlayerLaunches) {

@@ -1,35 +1,19 @@
 #include "engine/net/WebClient.h"
 
 #include <algorithm>
-
-#include <libssh2.h>
+#include <chrono>
+#include <system_error>
 
 #include "engine/core/Logger.h"
 #include "engine/core/Services.h"
+#include "engine/net/CurlLibrary.h"
 #include "engine/net/WebTransfer.h"
 #include "engine/text/Url.h"
 
-struct WebClient::Library {
-    Library() {
-        // Else curl's SSH library, which only the first caller sets up, starts OpenSSL for a protocol never spoken,
-        // at a cost of megabytes.
-        libssh2_init(LIBSSH2_INIT_NO_CRYPTO);
-        curl_global_init(CURL_GLOBAL_DEFAULT);
-        Multi = curl_multi_init();
-    }
-
-    ~Library() {
-        curl_multi_cleanup(Multi);
-        curl_global_cleanup();
-        libssh2_exit();
-    }
-
-    CURLM* Multi;
-};
-
 WebClient& WebClient::Instance() { return Services::Get<WebClient>(); }
 
-WebClient::WebClient() = default;
+WebClient::WebClient(std::string library) : _libraryFile(std::move(library)) {}
+
 WebClient::~WebClient() = default;
 
 WebClient::TransferId WebClient::Send(WebRequest request, Completion completion) {
@@ -45,34 +29,70 @@ void WebClient::Cancel(TransferId id) {
 
 void WebClient::Poll() {
     if (_transfers.empty()) return;
-    if (!_library) _library = std::make_unique<Library>();
-
-    StartNewTransfers();
-    int running = 0;
-    curl_multi_perform(_library->Multi, &running);
-    NoteEndedTransfers();
+    for (const auto& transfer : _transfers) transfer->Admit(_loopbackOnly);
+    if (std::ranges::any_of(_transfers, &WebTransfer::IsWaiting) && IsLibraryReady()) StartNewTransfers();
+    if (_curl) {
+        int running = 0;
+        _curl->MultiPerform(_curl->Multi, &running);
+        NoteEndedTransfers();
+    }
+    // After the replies, so that one which waited while the app was in the background still counts.
+    for (const auto& transfer : _transfers) transfer->EndIfOverdue();
     CompleteEndedTransfers();
 }
 
 void WebClient::WaitForActivity(int maxMilliseconds) {
-    if (_library && !_transfers.empty()) curl_multi_wait(_library->Multi, nullptr, 0, maxMilliseconds, nullptr);
+    if (_transfers.empty()) return;
+    if (_curl) {
+        _curl->MultiWait(_curl->Multi, nullptr, 0, maxMilliseconds, nullptr);
+    } else if (_opening.valid()) {
+        _opening.wait_for(std::chrono::milliseconds(maxMilliseconds));
+    }
 }
 
 bool WebClient::IsPrivate(const std::string& url) { return Url::IsHttps(url) || WebTransfer::NamesLoopback(url); }
 
+bool WebClient::IsLibraryReady() {
+    if (_curl) return true;
+    if (_libraryFailure.empty()) {
+        if (!_opening.valid()) _opening = OpenLibrary();
+        // A deferred opening, with no thread to spare, runs in `get` below.
+        if (_opening.wait_for(std::chrono::seconds(0)) == std::future_status::timeout) return false;
+        try {
+            _curl = _opening.get();
+            return true;
+        } catch (const std::exception& error) {
+            _libraryFailure = std::string("The web library could not be loaded: ") + error.what();
+            Logger::Error(_libraryFailure);
+        }
+    }
+    for (const auto& transfer : _transfers) {
+        if (transfer->IsWaiting()) transfer->End(WebResult::Error, _libraryFailure);
+    }
+    return false;
+}
+
+std::future<std::unique_ptr<CurlLibrary>> WebClient::OpenLibrary() const {
+    const std::string file = _libraryFile.empty() ? CurlLibrary::kFile : _libraryFile;
+    // Loading it takes some milliseconds, more than is left of a frame.
+    try {
+        return std::async(std::launch::async, &CurlLibrary::Open, file);
+    } catch (const std::system_error&) {
+        return std::async(std::launch::deferred, &CurlLibrary::Open, file);
+    }
+}
+
 void WebClient::StartNewTransfers() {
     for (const auto& transfer : _transfers) {
-        if (!transfer->HasStarted() && !transfer->HasEnded()) transfer->Start(_library->Multi, _loopbackOnly);
+        if (transfer->IsWaiting()) transfer->Start(*_curl, _loopbackOnly, _authorities);
     }
 }
 
 void WebClient::NoteEndedTransfers() {
     int queued = 0;
-    while (const CURLMsg* message = curl_multi_info_read(_library->Multi, &queued)) {
-        if (message->msg == CURLMSG_DONE) WebTransfer::Of(message->easy_handle).End(message->data.result);
+    while (const CURLMsg* message = _curl->MultiInfoRead(_curl->Multi, &queued)) {
+        if (message->msg == CURLMSG_DONE) WebTransfer::Of(*_curl, message->easy_handle).End(message->data.result);
     }
-    // After the replies, so that one which waited while the app was in the background still counts.
-    for (const auto& transfer : _transfers) transfer->EndIfOverdue();
 }
 
 void WebClient::CompleteEndedTransfers() {

@@ -15,6 +15,8 @@ namespace {
 constexpr long kMaxRedirects = 10;
 constexpr size_t kMaxHeaders = 256;
 constexpr const char* kProtocols = "http,https";
+// The library's own words for it.
+constexpr const char* kNoConnection = "Couldn't connect to server";
 
 bool IsLoopback(in_addr address) { return ntohl(address.s_addr) >> IN_CLASSA_NSHIFT == IN_LOOPBACKNET; }
 
@@ -27,15 +29,6 @@ curl_socket_t OpenLoopbackSocket(void*, curlsocktype, curl_sockaddr* target) {
     return loopback ? socket(target->family, target->socktype | SOCK_CLOEXEC, target->protocol) : CURL_SOCKET_BAD;
 }
 
-const std::string& AuthoritiesBundle() {
-    static const std::string bundle = [] {
-        const curl_version_info_data* library = curl_version_info(CURLVERSION_NOW);
-        if (library->cainfo) return std::string(library->cainfo);
-        return library->capath ? std::string(library->capath) + "/ca-certificates.crt" : std::string();
-    }();
-    return bundle;
-}
-
 std::string UrlEncoded(const std::vector<WebFormField>& form) {
     std::vector<std::string> pairs;
     for (const WebFormField& field : form) pairs.push_back(Url::Escape(field.Name) + "=" + Url::Escape(field.Value));
@@ -44,18 +37,22 @@ std::string UrlEncoded(const std::vector<WebFormField>& form) {
 
 }  // namespace
 
-bool WebTransfer::NamesLoopback(const std::string& url) {
-    const std::unique_ptr<CURLU, decltype(&curl_url_cleanup)> parsed(curl_url(), curl_url_cleanup);
-    char* part = nullptr;
-    if (curl_url_set(parsed.get(), CURLUPART_URL, url.c_str(), 0) != CURLUE_OK ||
-        curl_url_get(parsed.get(), CURLUPART_HOST, &part, 0) != CURLUE_OK) {
-        return false;
-    }
-    const std::string host = part;
-    curl_free(part);
+bool WebTransfer::NamesLoopback(std::string_view url) {
+    const size_t schemeEnd = url.find("://");
+    if (!Url::IsWeb(url) || schemeEnd == std::string_view::npos) return false;
+    const std::string_view rest = url.substr(schemeEnd + 3);
+    const std::string_view authority = rest.substr(0, rest.find_first_of("/?#"));
+    // A name before an "@", a backslash or an escape could make the host another one than it seems.
+    const bool isIpv6 = authority.starts_with('[');
+    const size_t hostEnd = isIpv6 ? authority.find(']') + 1 : authority.find(':');
+    const std::string_view host = authority.substr(0, hostEnd);
+    const std::string_view port = hostEnd == 0 ? "" : authority.substr(std::min(hostEnd, authority.size()));
+    const bool portIsPlain = port.empty() || (port.size() >= 2 && port.size() <= 6 && port[0] == ':' &&
+                                              port.find_first_not_of("0123456789", 1) == std::string_view::npos);
+    if (!portIsPlain || (isIpv6 && hostEnd == 0)) return false;
     in_addr address{};
     return host == "localhost" || host == "[::1]" ||
-           (inet_pton(AF_INET, host.c_str(), &address) && IsLoopback(address));
+           (inet_pton(AF_INET, std::string(host).c_str(), &address) == 1 && IsLoopback(address));
 }
 
 WebTransfer::WebTransfer(WebClient::TransferId id, WebRequest request, WebClient::Completion completion)
@@ -63,23 +60,38 @@ WebTransfer::WebTransfer(WebClient::TransferId id, WebRequest request, WebClient
 
 WebTransfer::~WebTransfer() {
     if (!_handle) return;
-    curl_multi_remove_handle(_multi, _handle);
-    curl_easy_cleanup(_handle);
-    curl_slist_free_all(_headers);
-    curl_mime_free(_multipart);
+    _curl->MultiRemoveHandle(_curl->Multi, _handle);
+    _curl->EasyCleanup(_handle);
+    _curl->SlistFreeAll(_headers);
+    _curl->MimeFree(_multipart);
 }
 
-WebTransfer& WebTransfer::Of(CURL* handle) {
+WebTransfer& WebTransfer::Of(const CurlLibrary& curl, CURL* handle) {
     void* transfer = nullptr;
-    curl_easy_getinfo(handle, CURLINFO_PRIVATE, &transfer);
+    curl.EasyGetinfo(handle, CURLINFO_PRIVATE, &transfer);
     return *static_cast<WebTransfer*>(transfer);
 }
 
-void WebTransfer::Start(CURLM* multi, bool loopbackOnly) {
+void WebTransfer::Admit(bool loopbackOnly) {
+    if (!IsWaiting() || _admitted) return;
+    _admitted = true;
     _request.Url = Url::EscapeIllegal(_request.Url);
-    if (loopbackOnly && !NamesLoopback(_request.Url)) return End(CURLE_COULDNT_CONNECT);
-    _multi = multi;
-    _handle = curl_easy_init();
+    if (loopbackOnly && !NamesLoopback(_request.Url)) End(WebResult::Error, kNoConnection);
+}
+
+template <class Value>
+void WebTransfer::Set(CURLoption option, Value value) {
+    // An option that did not take, such as the protocols allowed, must not leave the request to go out without it.
+    if (const CURLcode code = _curl->EasySetopt(_handle, option, value); code != CURLE_OK) {
+        End(WebResult::Error, std::string("The request could not be set up: ") + _curl->EasyStrerror(code));
+    }
+}
+
+void WebTransfer::Start(const CurlLibrary& curl, bool loopbackOnly, const std::string& authorities) {
+    Admit(loopbackOnly);
+    if (!IsWaiting()) return;
+    _curl = &curl;
+    _handle = curl.EasyInit();
     if (!_handle) return End(CURLE_FAILED_INIT);
 
     const curl_write_callback onHeader = [](char* data, size_t, size_t size, void* self) {
@@ -90,64 +102,78 @@ void WebTransfer::Start(CURLM* multi, bool loopbackOnly) {
         static_cast<WebTransfer*>(self)->ReceiveChunk({data, size});
         return static_cast<WebTransfer*>(self)->_ended ? 0 : size;
     };
-    curl_easy_setopt(_handle, CURLOPT_PRIVATE, this);
-    curl_easy_setopt(_handle, CURLOPT_HEADERFUNCTION, onHeader);
-    curl_easy_setopt(_handle, CURLOPT_HEADERDATA, this);
-    curl_easy_setopt(_handle, CURLOPT_WRITEFUNCTION, onChunk);
-    curl_easy_setopt(_handle, CURLOPT_WRITEDATA, this);
+    Set(CURLOPT_PRIVATE, this);
+    Set(CURLOPT_HEADERFUNCTION, onHeader);
+    Set(CURLOPT_HEADERDATA, this);
+    Set(CURLOPT_WRITEFUNCTION, onChunk);
+    Set(CURLOPT_WRITEDATA, this);
 
-    SetConnectionOptions(loopbackOnly);
+    SetConnectionOptions(loopbackOnly, authorities);
     SetHeaders();
     SetBody();
-    curl_multi_add_handle(_multi, _handle);
+    if (_ended) return;
+    if (const CURLMcode code = curl.MultiAddHandle(curl.Multi, _handle); code != CURLM_OK) {
+        End(WebResult::Error, std::string("The request could not be started: ") + _curl->MultiStrerror(code));
+    }
 }
 
-void WebTransfer::SetConnectionOptions(bool loopbackOnly) {
-    curl_easy_setopt(_handle, CURLOPT_URL, _request.Url.c_str());
-    curl_easy_setopt(_handle, CURLOPT_PROTOCOLS_STR, kProtocols);
-    curl_easy_setopt(_handle, CURLOPT_REDIR_PROTOCOLS_STR, Url::IsHttps(_request.Url) ? "https" : kProtocols);
-    curl_easy_setopt(_handle, CURLOPT_FOLLOWLOCATION, _request.FollowRedirects ? 1L : 0L);
-    curl_easy_setopt(_handle, CURLOPT_MAXREDIRS, kMaxRedirects);
-    curl_easy_setopt(_handle, CURLOPT_SSL_VERIFYPEER, 1L);
-    curl_easy_setopt(_handle, CURLOPT_SSL_VERIFYHOST, 2L);
+void WebTransfer::SetConnectionOptions(bool loopbackOnly, const std::string& authorities) {
+    Set(CURLOPT_URL, _request.Url.c_str());
+    Set(CURLOPT_PROTOCOLS_STR, kProtocols);
+    Set(CURLOPT_REDIR_PROTOCOLS_STR, Url::IsHttps(_request.Url) ? "https" : kProtocols);
+    Set(CURLOPT_FOLLOWLOCATION, _request.FollowRedirects ? 1L : 0L);
+    Set(CURLOPT_MAXREDIRS, kMaxRedirects);
+    Set(CURLOPT_SSL_VERIFYPEER, 1L);
+    Set(CURLOPT_SSL_VERIFYHOST, 2L);
     // This build of the library would parse every file of the system's folder of authorities, the bundle among
     // them, which takes three frames; the bundle alone holds the same ones and takes less than one.
-    curl_easy_setopt(_handle, CURLOPT_CAINFO, AuthoritiesBundle().c_str());
-    curl_easy_setopt(_handle, CURLOPT_CAPATH, nullptr);
-    curl_easy_setopt(_handle, CURLOPT_BUFFERSIZE, _request.ReceiveBufferSize);
+    const bool ownAuthorities = !authorities.empty();
+    Set(CURLOPT_CAINFO, ownAuthorities ? nullptr : _curl->AuthoritiesBundle.c_str());
+    Set(CURLOPT_CAPATH, ownAuthorities ? authorities.c_str() : nullptr);
+    Set(CURLOPT_BUFFERSIZE, _request.ReceiveBufferSize);
     // Otherwise ending a transfer would wait for a name lookup that hangs, and the frame with it.
-    curl_easy_setopt(_handle, CURLOPT_QUICK_EXIT, 1L);
-    if (NamesLoopback(_request.Url)) curl_easy_setopt(_handle, CURLOPT_PROXY, "");
-    if (loopbackOnly) curl_easy_setopt(_handle, CURLOPT_OPENSOCKETFUNCTION, OpenLoopbackSocket);
+    Set(CURLOPT_QUICK_EXIT, 1L);
+    if (NamesLoopback(_request.Url)) Set(CURLOPT_PROXY, "");
+    if (loopbackOnly) Set(CURLOPT_OPENSOCKETFUNCTION, OpenLoopbackSocket);
 }
 
 void WebTransfer::SetHeaders() {
+    const auto add = [&](const std::string& line) {
+        // On failure the list is left as it was, still ours to free.
+        curl_slist* longer = _curl->SlistAppend(_headers, line.c_str());
+        if (!longer) return End(WebResult::Error, "The request's headers could not be set up");
+        _headers = longer;
+    };
     // Without this a large body waits a second for a go-ahead that many servers never send.
-    _headers = curl_slist_append(_headers, "Expect:");
+    add("Expect:");
     for (const WebHeader& header : _request.Headers) {
         const std::string line = header.Name + ": " + header.Value;
-        _headers = curl_slist_append(_headers, line.substr(0, line.find_first_of("\r\n")).c_str());
+        add(line.substr(0, line.find_first_of("\r\n")));
     }
-    curl_easy_setopt(_handle, CURLOPT_HTTPHEADER, _headers);
+    Set(CURLOPT_HTTPHEADER, _headers);
 }
 
 void WebTransfer::SetBody() {
     if (std::ranges::any_of(_request.Form, &WebFormField::IsBinary)) return SetMultipartForm();
     if (!_request.Form.empty()) _request.Body = UrlEncoded(_request.Form);
     if (!_request.Body) return;
-    curl_easy_setopt(_handle, CURLOPT_POSTFIELDSIZE_LARGE, static_cast<curl_off_t>(_request.Body->size()));
-    curl_easy_setopt(_handle, CURLOPT_POSTFIELDS, _request.Body->data());
+    Set(CURLOPT_POSTFIELDSIZE_LARGE, static_cast<curl_off_t>(_request.Body->size()));
+    Set(CURLOPT_POSTFIELDS, _request.Body->data());
 }
 
 void WebTransfer::SetMultipartForm() {
-    _multipart = curl_mime_init(_handle);
+    constexpr const char* kFailed = "The request's form could not be set up";
+    _multipart = _curl->MimeInit(_handle);
+    if (!_multipart) return End(WebResult::Error, kFailed);
     for (const WebFormField& field : _request.Form) {
-        curl_mimepart* part = curl_mime_addpart(_multipart);
-        curl_mime_name(part, field.Name.c_str());
-        curl_mime_data(part, field.Value.data(), field.Value.size());
-        if (field.IsBinary) curl_mime_filename(part, (field.Name + ".dat").c_str());
+        curl_mimepart* part = _curl->MimeAddpart(_multipart);
+        if (!part || _curl->MimeName(part, field.Name.c_str()) != CURLE_OK ||
+            _curl->MimeData(part, field.Value.data(), field.Value.size()) != CURLE_OK ||
+            (field.IsBinary && _curl->MimeFilename(part, (field.Name + ".dat").c_str()) != CURLE_OK)) {
+            return End(WebResult::Error, kFailed);
+        }
     }
-    curl_easy_setopt(_handle, CURLOPT_MIMEPOST, _multipart);
+    Set(CURLOPT_MIMEPOST, _multipart);
 }
 
 void WebTransfer::ReceiveHeader(std::string_view line) {
@@ -192,7 +218,7 @@ void WebTransfer::End(WebResult result, std::string error) {
 void WebTransfer::End(CURLcode code) {
     if (code == CURLE_OK) return End(WebResult::Finished, "");
     // The library's only clock is the one on connecting.
-    End(code == CURLE_OPERATION_TIMEDOUT ? WebResult::ConnectionTimedOut : WebResult::Error, curl_easy_strerror(code));
+    End(code == CURLE_OPERATION_TIMEDOUT ? WebResult::ConnectionTimedOut : WebResult::Error, _curl->EasyStrerror(code));
 }
 
 void WebTransfer::EndIfOverdue() {
