@@ -42,14 +42,16 @@ bool WebTransfer::NamesLoopback(std::string_view url) {
     if (!Url::IsWeb(url) || schemeEnd == std::string_view::npos) return false;
     const std::string_view rest = url.substr(schemeEnd + 3);
     const std::string_view authority = rest.substr(0, rest.find_first_of("/?#"));
-    // A name before an "@", a backslash or an escape could make the host another one than it seems.
+    // The host and at most a plain port: a name before an "@", a backslash or an escape could make the host another
+    // one than it seems, and makes the address not count.
     const bool isIpv6 = authority.starts_with('[');
-    const size_t hostEnd = isIpv6 ? authority.find(']') + 1 : authority.find(':');
-    const std::string_view host = authority.substr(0, hostEnd);
-    const std::string_view port = hostEnd == 0 ? "" : authority.substr(std::min(hostEnd, authority.size()));
+    const size_t hostEnd = isIpv6 ? authority.find(']') : authority.find(':');
+    if (isIpv6 && hostEnd == std::string_view::npos) return false;
+    const std::string_view host = authority.substr(0, isIpv6 ? hostEnd + 1 : hostEnd);
+    const std::string_view port = authority.substr(host.size());
     const bool portIsPlain = port.empty() || (port.size() >= 2 && port.size() <= 6 && port[0] == ':' &&
                                               port.find_first_not_of("0123456789", 1) == std::string_view::npos);
-    if (!portIsPlain || (isIpv6 && hostEnd == 0)) return false;
+    if (!portIsPlain) return false;
     in_addr address{};
     return host == "localhost" || host == "[::1]" ||
            (inet_pton(AF_INET, std::string(host).c_str(), &address) == 1 && IsLoopback(address));
