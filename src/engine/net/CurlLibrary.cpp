@@ -23,7 +23,11 @@ std::string BundleOf(const curl_version_info_data& library) {
 std::unique_ptr<CurlLibrary> CurlLibrary::Open(const std::string& file) {
     // Never closed; see the destructor.
     void* library = dlopen(file.c_str(), RTLD_NOW | RTLD_LOCAL);
-    if (!library) throw std::runtime_error("Cannot open " + file + ": " + dlerror());
+    if (!library) {
+        // The loader may give no reason, and a null one must not reach the message.
+        const char* reason = dlerror();
+        throw std::runtime_error("Cannot open " + file + ": " + (reason ? reason : "no reason given"));
+    }
     auto curl = std::make_unique<CurlLibrary>();
     Resolve(library, file, curl->GlobalInit, "curl_global_init");
     Resolve(library, file, curl->GlobalCleanup, "curl_global_cleanup");

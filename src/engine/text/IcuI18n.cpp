@@ -23,7 +23,11 @@ void Resolve(void* library, Function& function, const char* name) {
 IcuI18n Open() {
     // Never closed: ICU keeps caches that live as long as the process.
     void* library = dlopen(kLibrary, RTLD_NOW | RTLD_LOCAL);
-    if (!library) throw std::runtime_error(std::string("Cannot open ") + kLibrary + ": " + dlerror());
+    if (!library) {
+        // The loader may give no reason, and a null one must not reach the message.
+        const char* reason = dlerror();
+        throw std::runtime_error(std::string("Cannot open ") + kLibrary + ": " + (reason ? reason : "no reason given"));
+    }
     IcuI18n icu{};
     Resolve(library, icu.RegexOpen, PIMLO_ICU_NAME(uregex_open));
     Resolve(library, icu.RegexClone, PIMLO_ICU_NAME(uregex_clone));
