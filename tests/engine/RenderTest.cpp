@@ -1,3 +1,6 @@
+#include <string_view>
+
+#include <GLES3/gl3.h>
 #include <gmock/gmock.h>
 
 #include "engine/core/Resources.h"
@@ -98,6 +101,35 @@ TEST_F(RenderTest, DrawsEqualMeshesInOneCallAndSkipsWhatIsOutOfViewOrOnAnotherLa
     EXPECT_TRUE(Shows(At(Shoot(), 0, 3), kSky));
     EXPECT_EQ(Renderer::Instance().Stats().DrawCalls, 1);
     EXPECT_EQ(Renderer::Instance().Stats().Triangles, 6 * 12);
+}
+
+TEST_F(RenderTest, ASoftwareDriverIsHandedTheWindowsNearestRunsFirstAndTheRestKeepsToTheirDepths) {
+    // The test's window is one pixel, the bottom left one of the screen.
+    const auto drawWindow = [] {
+        Renderer::Instance().DrawToWindow({{0, 0}, {100, 100}}, {100, 100});
+        std::uint8_t pixel[4] = {};
+        glReadPixels(0, 0, 1, 1, GL_RGBA, GL_UNSIGNED_BYTE, pixel);
+        return Color32{pixel[0], pixel[1], pixel[2], 255};
+    };
+    const auto plain = [](std::uint8_t red, std::uint8_t blue) {
+        return std::make_shared<Texture>(Bitmap(1, 1, {red, 0, blue, 255}));
+    };
+    AddCube({-4.5f, -4.5f, 0}, {.MainTexture = plain(0, 255)}, 1);
+    EXPECT_TRUE(Shows(drawWindow(), 0x0000ff));
+    if (std::string_view(reinterpret_cast<const char*>(glGetString(GL_RENDERER))).find("llvmpipe") ==
+        std::string_view::npos) {
+        GTEST_SKIP() << "a GPU is handed the whole frame";
+    }
+    EXPECT_EQ(Renderer::Instance().Stats().HandOvers, 0) << "one run is the whole frame";
+
+    // Thirteen runs, each behind the one before, and a blended one in front of all.
+    for (std::uint8_t i = 1; i < 12; ++i) AddCube({-4, -4, 2.f * i}, {.MainTexture = plain(20 * i, 0)}, 3);
+    AddCube({-4, -4, -1}, {.Color = Rgb(0xff0000, 0.5f), .Blend = BlendMode::Alpha}, 2);
+    EXPECT_TRUE(Shows(drawWindow(), 0x800080)) << "what came after the first part hid behind it, and blended over it";
+    EXPECT_EQ(Renderer::Instance().Stats().HandOvers, 1);
+
+    Shoot();
+    EXPECT_EQ(Renderer::Instance().Stats().HandOvers, 0) << "a texture is drawn whole";
 }
 
 TEST_F(RenderTest, BlendsFromFarToNearUnlessAQueueSaysOtherwise) {

@@ -3,6 +3,7 @@
 #include <array>
 #include <stdexcept>
 #include <string>
+#include <string_view>
 
 #include <GLES3/gl3.h>
 
@@ -39,6 +40,8 @@ GlDevice::GlDevice() : _ownContext(GlWindow::AnyIsOpen() ? nullptr : GlWindow::O
             }
         }
     }
+    const auto* renderer = reinterpret_cast<const char*>(glGetString(GL_RENDERER));
+    _handsOverEarly = renderer && std::string_view(renderer).find("llvmpipe") != std::string_view::npos;
     glDisable(GL_DITHER);
     glDepthFunc(GL_LEQUAL);
     // Every blending shader writes premultiplied colour; an additive surface is one that covers nothing.
@@ -109,12 +112,14 @@ void GlDevice::SetTarget(RenderTexture& target) {
         AttachStorage(target._depth, GL_DEPTH_ATTACHMENT, GL_DEPTH_COMPONENT24, target);
     }
     _origin = {0, 0};
+    _drawingToWindow = false;
     glViewport(0, 0, target.Width(), target.Height());
 }
 
 void GlDevice::SetTargetToWindow(const Rect& area) {
     glBindFramebuffer(GL_FRAMEBUFFER, 0);
     _origin = area.Min;
+    _drawingToWindow = true;
     const glm::ivec2 corner(area.Min), size(area.Size());
     glViewport(corner.x, corner.y, size.x, size.y);
 }
@@ -131,6 +136,12 @@ void GlDevice::ClearDepth() const {
 }
 
 void GlDevice::Finish() const { glFinish(); }
+
+void GlDevice::HandOver() {
+    if (!_handsOverEarly || !_drawingToWindow) return;
+    glFlush();
+    ++Stats.HandOvers;
+}
 
 void GlDevice::SetClip(const Rect* area) const {
     if (!area) {

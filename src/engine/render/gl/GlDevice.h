@@ -10,6 +10,8 @@
 struct DrawStats {
     int DrawCalls = 0;
     int Triangles = 0;
+    /// Parts handed to the driver before the frame's end.
+    int HandOvers = 0;
 };
 
 /// What the passes share of the OpenGL context: its objects' lifetime, textures, targets and counters.
@@ -35,6 +37,11 @@ public:
     void SetClip(const Rect* area) const;
     /// Waits until all that was asked for is drawn.
     void Finish() const;
+    /// Starts the driver on what the window has been asked for so far, where the driver rasterises on the
+    /// processor's threads: they begin only when handed a frame, and draw its first part while the rest is asked.
+    /// A tiling GPU would pay to store and reload its tiles, so it is not handed parts. Nor is a texture: the driver
+    /// would hold on to it with its unfinished parts until it next draws, however soon the texture is let go.
+    void HandOver();
 
     DrawStats Stats;
 
@@ -44,4 +51,6 @@ private:
     Texture _white{Bitmap(1, 1, {255, 255, 255, 255})};
     GpuName _samplers[2][2];
     Vec2 _origin{};
+    bool _handsOverEarly = false;
+    bool _drawingToWindow = false;
 };

@@ -11,6 +11,11 @@
 namespace {
 
 constexpr const char* kVersion = "#version 300 es\n";
+
+// The nearest sixth of a view's runs keeps a software driver's threads busy while the rest is recorded. Handing over
+// sooner leaves them idle again; handing over often costs each part its start and finish.
+constexpr std::size_t kRunsPerHandOver = 6;
+
 // A surface without a texture would sample plain white; its variant passes and mixes only what shows.
 constexpr const char* kUntextured = "#define UNTEXTURED\n";
 
@@ -218,7 +223,9 @@ void MeshPass::Draw() {
 
     glEnable(GL_DEPTH_TEST);
     glEnable(GL_CULL_FACE);
+    const std::size_t handedOverAfter = std::max<std::size_t>(1, _runs.size() / kRunsPerHandOver);
     const Program* current = nullptr;
+    std::size_t drawn = 0;
     for (std::size_t first = 0, end = 0; first < _items.size(); first = end) {
         const Item& item = _items[first];
         while (end < _items.size() && _items[end].State == item.State) ++end;
@@ -228,6 +235,7 @@ void MeshPass::Draw() {
             current = &program;
         }
         DrawRun(first, end - first);
+        if (++drawn == handedOverAfter && end < _items.size()) _device.HandOver();
     }
     _items.clear();
     _instances.clear();
