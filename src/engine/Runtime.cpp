@@ -46,6 +46,12 @@ void Runtime::EndFrame() {
     Routines::Step(RoutinePhase::EndOfFrame);
     Scene::Instance().DestroyDoomed();
     AudioSystem::Instance().Update();
+    // A run can last minutes without a change of screen, while the graphics driver churns the heap each frame; its
+    // holes would stay resident and creep up. The frame's work is done by now, so this costs only its spare time.
+    if (Time::Real() >= _nextGiveBack) {
+        Heap::GiveBackFreePages();
+        _nextGiveBack = Time::Real() + kSecondsBetweenGiveBacks;
+    }
 }
 
 void Runtime::SetInBackground(bool inBackground) {

@@ -24,7 +24,11 @@ public:
 private:
     void RunFixedSteps();
 
+    static constexpr double kSecondsBetweenGiveBacks = 5;
+
     Services _services;
     double _nextFixedStep = 0;
+    // Not in the first frames, which the player waits for.
+    double _nextGiveBack = kSecondsBetweenGiveBacks;
     bool _inBackground = false;
 };

@@ -11,6 +11,7 @@
 #include <unistd.h>
 
 #include "engine/core/Heap.h"
+#include "support/EngineTest.h"
 
 namespace {
 
@@ -33,8 +34,9 @@ long MainHeapInUse() {
     std::free(text);
     if (!written) return -1;
 
-    // The first heap listed is the main thread's; its free chunks are listed as totals before its size.
-    const std::string main = xml.substr(0, xml.find("<heap nr=\"1\">"));
+    // The first heap listed is the main thread's; its free chunks are listed as totals before its size, and the totals
+    // of all heaps follow the last one.
+    const std::string main = xml.substr(0, xml.find("</heap>"));
     long free = 0, current = -1;
     const std::regex total(R"re(<total type="(?:fast|rest)" count="\d+" size="(\d+)"/>)re");
     for (std::sregex_iterator it(main.begin(), main.end(), total), end; it != end; ++it) free += std::stol((*it)[1]);
@@ -60,23 +62,44 @@ TEST(HeapTest, AnotherThreadAllocatesFromTheMainHeap) {
     EXPECT_GE(MainHeapInUse() - before, kMade);
 }
 
-TEST(HeapTest, APeakThatWasFreedUnderALiveBlockGoesBackToTheSystem) {
-#if defined(__SANITIZE_ADDRESS__) || defined(__SANITIZE_THREAD__) || !defined(__GLIBC__)
-    GTEST_SKIP() << "these pages belong to another allocator";
-#endif
-    constexpr long kPeak = 32L << 20;
+constexpr long kPeak = 32L << 20;
+
+/// Leaves a freed peak as a hole in the heap, under a block that lives on, so that the heap cannot shrink by itself.
+std::unique_ptr<char[]> LeaveAHole() {
     // Small enough for the heap itself, rather than pages of their own.
     constexpr std::size_t kBlock = 4096;
     std::vector<std::unique_ptr<char[]>> peak;
     for (long made = 0; made < kPeak; made += kBlock) peak.push_back(std::make_unique<char[]>(kBlock));
-    // It outlives the peak and lies above it, so that the freed peak is a hole rather than the heap's top.
-    const auto survivor = std::make_unique<char[]>(kBlock);
+    auto survivor = std::make_unique<char[]>(kBlock);
     peak.clear();
     peak.shrink_to_fit();
+    return survivor;
+}
+
+TEST(HeapTest, APeakThatWasFreedUnderALiveBlockGoesBackToTheSystem) {
+#if defined(__SANITIZE_ADDRESS__) || defined(__SANITIZE_THREAD__) || !defined(__GLIBC__)
+    GTEST_SKIP() << "these pages belong to another allocator";
+#endif
+    const auto survivor = LeaveAHole();
     const long held = ResidentBytes();
 
     Heap::GiveBackFreePages();
     EXPECT_LT(ResidentBytes(), held - kPeak / 2);
+}
+
+using HeapDuringPlayTest = EngineTest;
+
+TEST_F(HeapDuringPlayTest, FreedPagesGoBackWithinSecondsWhileTheFramesRunOnOneScreen) {
+#if defined(__SANITIZE_ADDRESS__) || defined(__SANITIZE_THREAD__) || !defined(__GLIBC__)
+    GTEST_SKIP() << "these pages belong to another allocator";
+#endif
+    // Not once only: a long run churns the heap all the way.
+    for (int pass = 0; pass < 3; ++pass) {
+        const auto survivor = LeaveAHole();
+        const long held = ResidentBytes();
+        RunFor(6);
+        EXPECT_LT(ResidentBytes(), held - kPeak / 2) << "pass " << pass;
+    }
 }
 
 }  // namespace
