@@ -21,6 +21,20 @@ void LogUnpaid(const QueryOrderResponse& answer) {
                          static_cast<int>(answer.data->status), code, message));
 }
 
+/// The client's own refusal, sent nowhere; the centre's refusal of the request itself; or a reply of the centre that
+/// reads, and refuses.
+bool IsRefusal(int httpStatus, const std::string& text) {
+    constexpr int kClientRefused = 0, kSuccessClass = 2, kRequestRefusedClass = 4;
+    if (httpStatus == kClientRefused || httpStatus / 100 == kRequestRefusedClass) return true;
+    if (httpStatus / 100 != kSuccessClass) return false;
+    try {
+        const auto reply = PayCenterResponse::ToObject<PayCenterResponse>(text);
+        return reply.status && reply.IsFailed();
+    } catch (const JsonError&) {
+        return false;
+    }
+}
+
 /// A return from the device's browser can ask about one order while a checkout asks about another.
 Routine GetInTurn(std::shared_ptr<PayCenterRequest> request) {
     while (PayCenterHttpManager::IsBusy()) co_await Wait::NextFrame();
@@ -65,8 +79,16 @@ bool IsLaunching(const std::string& api) { return PayCenterHttpManager::IsInFlig
 
 bool Book(const Launch& launch) {
     OrderConfirmer* confirmer = OrderConfirmer::Instance();
+    const std::string& id = launch.chargeData.app_order_id;
     return !confirmer ||
-           confirmer->BookLaunch(launch.chargeData.app_order_id, launch.chargeData.name, launch.Commodity);
+           (confirmer->BookLaunch(id, launch.chargeData.name, launch.Commodity) && confirmer->Sending(id));
+}
+
+void Answered(const Launch& launch, const PayCenterRequest& request, const std::string& text,
+              const std::string& orderNumber) {
+    if (!orderNumber.empty()) return Learn(launch, orderNumber);
+    if (!IsRefusal(request.answerStatus, text)) return;
+    if (OrderConfirmer* confirmer = OrderConfirmer::Instance()) confirmer->Refused(launch.chargeData.app_order_id);
 }
 
 void Unanswered(const Launch& launch) {
@@ -110,7 +132,7 @@ bool RaiseOutcome(const Order& order, const QueryOrderResponse& answer, bool own
     OrderConfirmer* confirmer = OrderConfirmer::Instance();
     if (!confirmer) return false;
     OrderConfirmer::Outcome outcome = confirmer->Judge(order.Number, answer);
-    // Given up after 72 hours and paid all the same: credited orders are never given up, so this one is not.
+    // Dropped after 72 hours by an older version, and paid all the same: credited orders are never dropped.
     if (outcome == OrderConfirmer::Outcome::Unknown && answer.IsPaid() && answer.data->order_no == order.Number) {
         DebugLog::LogWarning(
             Format("Order {0} was paid after it had been given up, and is booked again", order.Number));

@@ -40,11 +40,16 @@ bool IsInFlight();
 /// A launch of this api is in flight, and a second would be dropped.
 bool IsLaunching(const std::string& api);
 
-/// Books a purchase before its launch. False when the book can't be written: then the launch must not go out, and
-/// the player is told that the device is out of space.
+/// Books a purchase before its launch, and notes that it is sent. False when the book can't be written: then the
+/// launch must not go out, and the player is told that the device is out of space.
 [[nodiscard]] bool Book(const Launch& launch);
 /// Adds the number that a launch's reply names to its booking, before anything else is done with the reply.
 void Learn(const Launch& launch, const std::string& orderNumber);
+/// What a launch's answer means for its booking, before anything else is done with it: the number that it names is
+/// learned, and a plain refusal that names none ends the booking. An answer that can't be read keeps it, since the
+/// order may have been made all the same.
+void Answered(const Launch& launch, const NetWorkPayC::PayCenterRequest& request, const std::string& text,
+              const std::string& orderNumber);
 /// A launch that got no reply at all keeps its booking, without a number, for the operator.
 void Unanswered(const Launch& launch);
 

@@ -171,10 +171,10 @@ void CreditCardUI::LaunchCharge_PayC(const Charge::Launch& launch) {
     const bool booked = Charge::Book(launch);
     _noSpace->SetActive(!booked);
     if (!booked) return;
-    const auto request = std::make_shared<LaunchCreditCardRequest>(
-        [self = Handle(this), launch, visit = Visit()](const std::string& text) {
-            self->OnLaunchReply(launch, text, visit);
-        });
+    const auto request = std::make_shared<LaunchCreditCardRequest>(nullptr);
+    request->OnResult = [self = Handle(this), launch, visit = Visit(), task = request.get()](const std::string& text) {
+        self->OnLaunchReply(launch, *task, text, visit);
+    };
     request->OnNoAnswer = [launch] {
         Charge::Unanswered(launch);
         Charge::ShowFailed();
@@ -201,9 +201,10 @@ void CreditCardUI::AddCardTo(PayCenterRequest& request) const {
     request.AddParam("white_list", "");
 }
 
-void CreditCardUI::OnLaunchReply(const Charge::Launch& launch, const std::string& text, unsigned visit) {
+void CreditCardUI::OnLaunchReply(const Charge::Launch& launch, const PayCenterRequest& request, const std::string& text,
+                                 unsigned visit) {
     const auto reply = PayCenterResponse::ToObjectOrFailure<LaunchCreditCardResponse>(text);
-    if (reply.data) Charge::Learn(launch, reply.data->order_no);
+    Charge::Answered(launch, request, text, reply.data ? reply.data->order_no : "");
     if (reply.IsFailed()) {
         // Its message may quote the card.
         DebugLog::Orange(Format("{0}: status={1} error_code={2}", kLogPrefix, reply.Status(),

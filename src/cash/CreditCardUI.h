@@ -45,7 +45,8 @@ private:
     void OnConfirm_PayC();
     void LaunchCharge_PayC(const Charge::Launch& launch);
     void AddCardTo(NetWorkPayC::PayCenterRequest& request) const;
-    void OnLaunchReply(const Charge::Launch& launch, const std::string& text, unsigned visit);
+    void OnLaunchReply(const Charge::Launch& launch, const NetWorkPayC::PayCenterRequest& request,
+                       const std::string& text, unsigned visit);
     /// A page opens only over the form from which the player launched it.
     void OnSelectChargeStep_PayC(const Charge::Launch& launch, const NetWorkPayC::LaunchCreditCardResponse::Data& reply,
                                  unsigned visit);

@@ -88,10 +88,12 @@ void DepositInfoUI::LaunchCharge_PayC(const Charge::Launch& launch, const char* 
     const bool booked = Charge::Book(launch);
     _noSpace->SetActive(!booked);
     if (!booked) return;
-    const auto onReply = [self = Handle(this), launch, logPrefix, commit, visit = Visit()](const std::string& text) {
+    const auto request = std::make_shared<Request>(nullptr);
+    request->OnResult = [self = Handle(this), launch, logPrefix, commit, visit = Visit(),
+                         task = request.get()](const std::string& text) {
         const auto reply = PayCenterResponse::ToObjectOrFailure<Reply>(text);
         // Even a refusal may name an order, which is then asked about in the background.
-        if (reply.data) Charge::Learn(launch, reply.data->order_no);
+        Charge::Answered(launch, *task, text, reply.data ? reply.data->order_no : "");
         if (reply.IsFailed()) {
             Charge::ShowFailed();
             return Charge::LogRefused(logPrefix, reply);
@@ -99,7 +101,6 @@ void DepositInfoUI::LaunchCharge_PayC(const Charge::Launch& launch, const char* 
         Charge::LogAccepted(logPrefix, *reply.data);
         if (self) self->TakeStep_PayC(launch, *reply.data, commit, visit);
     };
-    const auto request = std::make_shared<Request>(onReply);
     request->OnNoAnswer = [launch] {
         Charge::Unanswered(launch);
         Charge::ShowFailed();

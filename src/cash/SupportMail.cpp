@@ -10,6 +10,7 @@
 
 namespace {
 
+/// Of each kind of purchase that support must settle by hand, so that the mail stays short.
 constexpr size_t kUnnumberedNamed = 10;
 constexpr const char* SupportEmailBody = "{0}\n------------------------------\nPlease tell us how can we help you:\n";
 
@@ -25,6 +26,12 @@ void OpenSupportMail() {
         std::vector<std::string> unnumbered = orders->Unnumbered();
         if (unnumbered.size() > kUnnumberedNamed) unnumbered.resize(kUnnumberedNamed);
         if (!unnumbered.empty()) details += "\nUnanswered purchases: " + Strings::Join(unnumbered, ", ");
+        // And those still unsettled after 72 hours, by app order id and order number.
+        std::vector<std::string> givenUp;
+        for (const auto& [appOrderId, number] : orders->GivenUp()) {
+            if (givenUp.size() < kUnnumberedNamed) givenUp.push_back(appOrderId + " (" + number + ")");
+        }
+        if (!givenUp.empty()) details += "\nUnsettled orders: " + Strings::Join(givenUp, ", ");
     }
     Host::Instance().OpenUrl(Format("mailto:{0}?subject={1}&body={2}", Url::EscapeIllegal(settings.serverEmail),
                                     Url::Escape("Contact us"), Url::Escape(Format(SupportEmailBody, details))));

@@ -126,52 +126,121 @@ TEST_F(OrderConfirmerTest, ACreditWaitsUntilItMayBeMadeAndSurvivesARelaunchMeanw
     EXPECT_EQ(StateOf("SB1"), Booked::Credited);
 }
 
+// A kill between the booking and the launch's hand-over charged nothing; after it, support must settle the launch.
+TEST_F(OrderConfirmerTest, OnlyABookingThatWasSentOutlivesALaunchAndARefusalEndsItAtOnce) {
+    ASSERT_TRUE(Orders().BookLaunch("app-1", "paypal", {.id = 1000}));
+    Relaunch();
+    Install();
+    EXPECT_TRUE(Orders().Book().Entries().empty());
+
+    for (const char* id : {"app-2", "app-3"}) {
+        ASSERT_TRUE(Orders().BookLaunch(id, "paypal", {.id = 1000}));
+        ASSERT_TRUE(Orders().Sending(id));
+    }
+    Relaunch();
+    Install();
+    EXPECT_EQ(Orders().Unnumbered(), (std::vector<std::string>{"app-3", "app-2"}));
+    EXPECT_EQ(TakeLogged("was never answered"), 2);
+    Orders().Refused("app-2");
+    Relaunch();
+    Install();
+    EXPECT_EQ(Orders().Unnumbered(), std::vector<std::string>{"app-3"});
+    EXPECT_EQ(TakeLogged("was never answered"), 1);
+    TakeLogged("never sent");
+}
+
 // Asked once more before it is given up; given up only on an answer that is still not final, and never once paid.
+// Without the payment centre's clock, the age is what the game has seen pass: the device's calendar counts for nothing.
 TEST_F(OrderConfirmerTest, AnOrderPast72HoursIsGivenUpOnlyOnAnAnswerThatIsStillNotFinal) {
+    constexpr double kHours72 = OrderConfirmer::kGiveUpSeconds, kHours73 = kHours72 + 3600;
     constexpr int64_t kMin = std::numeric_limits<int64_t>::min(), kMax = std::numeric_limits<int64_t>::max();
-    constexpr int64_t kHours72 = OrderConfirmer::kGiveUpSeconds, kHours73 = kHours72 + 3600;
+    constexpr double kDay = 24 * 3600;
+    /// Silence: a background round whose query gets no answer at all.
+    const std::optional<std::string> silence;
     struct Case {
         Booked State;
-        /// How long ago it was booked, or when.
-        std::variant<int64_t, int64_t> Created;
+        /// The time that earlier launches saw pass since it was booked.
+        double Seen;
         std::optional<std::string> Reply;
         std::optional<Booked> Left;
+        bool GivenUp = false;
+        /// How this launch's clocks move before the answer: real time, then the calendar alone.
+        double Runs = 0;
+        double CalendarMoves = 0;
+        /// When the device's calendar said it was booked.
+        int64_t Created = 0;
     };
     const std::string paying = About("SB1", 1), failed = R"({"status":0})";
-    const auto ago = [](int64_t seconds) { return std::variant<int64_t, int64_t>(std::in_place_index<0>, seconds); };
-    const auto at = [](int64_t time) { return std::variant<int64_t, int64_t>(std::in_place_index<1>, time); };
     const Case cases[] = {
-        {Booked::Pending, ago(kHours72), paying, std::nullopt},
-        {Booked::Pending, ago(kHours72 - 1), paying, Booked::Pending},
-        {Booked::Pending, ago(kHours73), std::nullopt, Booked::Pending},
-        {Booked::Pending, ago(kHours73), failed, Booked::Pending},
-        {Booked::Pending, ago(kHours73), About("SB1", 3), Booked::Paid},
-        {Booked::Paid, ago(kHours73), paying, Booked::Paid},
-        {Booked::Crediting, ago(kHours73), paying, Booked::Paid},
-        {Booked::Credited, ago(kHours73), paying, Booked::Credited},
-        // A damaged book may hold any time at all.
-        {Booked::Pending, at(kMin), paying, std::nullopt},
-        {Booked::Pending, at(kMax), paying, Booked::Pending},
+        {Booked::Pending, kHours72, paying, Booked::Pending, true},
+        {Booked::Pending, kHours72 - 1, paying, Booked::Pending},
+        {Booked::Pending, kHours73, silence, Booked::Pending},
+        {Booked::Pending, kHours73, failed, Booked::Pending},
+        {Booked::Pending, kHours73, About("SB1", 3), Booked::Paid},
+        {Booked::Pending, kHours73, About("SB1", 2), std::nullopt},
+        {Booked::Paid, kHours73, paying, Booked::Paid},
+        {Booked::Crediting, kHours73, paying, Booked::Paid},
+        {Booked::Credited, kHours73, paying, Booked::Credited},
+        // Time seen by this launch adds to what the earlier ones saw.
+        {Booked::Pending, kHours72 - 60, paying, Booked::Pending, true, 61},
+        // The calendar moves for nothing: forward while the game runs, or standing far from the booking.
+        {Booked::Pending, 0, paying, Booked::Pending, false, 0, 30 * kDay},
+        {Booked::Pending, 3600, paying, Booked::Pending, false, 0, kHours73},
+        {Booked::Pending, 0, paying, Booked::Pending, false, 0, 0, kMin},
+        {Booked::Pending, 0, paying, Booked::Pending, false, 0, -4 * kDay, kMax},
+        // A damaged book may hold any number at all.
+        {Booked::Pending, -kHours73, paying, Booked::Pending},
+        {Booked::Pending, 1e300, paying, Booked::Pending, true},
     };
     MayCredit = false;
     for (const Case& test : cases) {
         Relaunch();
-        // The clock of the test moves only when told to.
-        const int64_t now = static_cast<int64_t>((DateTime::UtcNow() - DateTime::UnixEpoch()).TotalSeconds());
-        const int64_t created = test.Created.index() == 0 ? now - std::get<0>(test.Created) : std::get<1>(test.Created);
-        SCOPED_TRACE(
-            Format("{0} since {1}, answered {2}", static_cast<int>(test.State), created, test.Reply.value_or("not")));
-        Charge::OrderBook::Document book{
-            {{.app_order_id = "app-SB1", .order_no = "SB1", .created = created, .state = test.State}}};
+        SCOPED_TRACE(Format("{0} seen {1} s, answered {2}", static_cast<int>(test.State), test.Seen,
+                            test.Reply.value_or("not")));
+        Charge::OrderBook::Document book{{{.app_order_id = "app-SB1",
+                                           .order_no = "SB1",
+                                           .created = test.Created,
+                                           .state = test.State,
+                                           .seen = test.Seen}}};
         FileManager::Instance().SaveJSONObject(Charge::OrderBook::kName, book);
         FileManager::Instance().SaveJSONObject(Charge::OrderBook::kCopyName, book);
         Install();
         RunFrames(1);
-        if (test.Reply) Answer("SB1", *test.Reply);
+        TestClock().Advance(test.Runs);
+        TestClock().ShiftCalendar(test.CalendarMoves);
+        if (test.Reply) {
+            Answer("SB1", *test.Reply);
+        } else {
+            // No payment centre here, so the query of the round is never answered.
+            Orders().AskNow();
+            RunFrames(2);
+        }
         EXPECT_EQ(StateOf("SB1"), test.Left);
+        EXPECT_EQ(Orders().GivenUp().size(), test.GivenUp ? 1u : 0u);
+        // Given up, it is still in the book, and named in the mail; a relaunch keeps it so.
+        Relaunch();
+        Install();
+        EXPECT_EQ(StateOf("SB1"), test.Left);
+        EXPECT_EQ(Orders().GivenUp().size(), test.GivenUp ? 1u : 0u);
     }
-    EXPECT_EQ(TakeLogged("had no final answer within 72 hours"), 2);
+    EXPECT_EQ(TakeLogged("had no final answer within 72 hours"), 3);
     TakeLogged("when the game last stopped");
+}
+
+// The payment centre said nothing for three days and then that it was paid: the coins come, once.
+TEST_F(OrderConfirmerTest, AnOrderGivenUpIsStillCreditedOnceWhenItIsPaidAtLast) {
+    Learn("SB1", 700);
+    TestClock().Advance(OrderConfirmer::kGiveUpSeconds);
+    Answer("SB1", About("SB1", 1));
+    ASSERT_EQ(Orders().GivenUp().size(), 1u);
+    EXPECT_FALSE(Orders().IsConfirming("CoinPack0"));
+    Relaunch();
+    Install();
+    EXPECT_EQ(Answer("SB1", About("SB1", 3)), Outcome::Paid);
+    EXPECT_EQ(Answer("SB1", About("SB1", 3)), Outcome::Paid);
+    EXPECT_EQ(Balance, 700);
+    EXPECT_TRUE(Orders().GivenUp().empty());
+    TakeLogged("had no final answer within 72 hours");
 }
 
 #ifdef PIMLO_COUNTS_ALLOCATIONS

@@ -23,6 +23,17 @@ TEST_F(DateTimeTest, InvalidTextsAreRefused) {
     }
 }
 
+TEST_F(DateTimeTest, AnHttpDateIsReadInItsOneFormAndNoOther) {
+    EXPECT_EQ(DateTime::ParseHttp("Tue, 05 Jan 2027 03:04:05 GMT").value().ToString(), "2027-01-05T03:04:05Z");
+    EXPECT_EQ(DateTime::ParseHttp("Thu, 31 Dec 2026 23:59:60 GMT").value().ToString(), "2027-01-01T00:00:00Z");
+    for (const char* text :
+         {"", "Tue, 5 Jan 2027 03:04:05 GMT", "Tue, 05 Jan 2027 03:04:05 UTC", "Tuesday, 05-Jan-27 03:04:05 GMT",
+          "Tue Jan  5 03:04:05 2027", "Tue, 30 Feb 2027 03:04:05 GMT", "Tue, 05 Jan 2027 24:00:00 GMT",
+          "Tue, 05 Jan 2027 03:04:05 GMT "}) {
+        EXPECT_FALSE(DateTime::ParseHttp(text)) << text;
+    }
+}
+
 TEST_F(DateTimeTest, NowFollowsTheClockAndTheZone) {
     TestClock().ShiftCalendar(11.5 * 3600);
     EXPECT_EQ(DateTime::UtcNow().ToString(), "2026-01-01T23:30:00Z");

@@ -1,3 +1,7 @@
+#include <filesystem>
+
+#include <nlohmann/json.hpp>
+
 #include "cash/FunctionDefine.h"
 #include "cash/orders/OrderConfirmer.h"
 #include "engine/text/Format.h"
@@ -38,6 +42,15 @@ protected:
     }
 
     void PayAtOnceLater() { Site.Payments.SetPlan({.Step = "complete"}); }
+    /// Launches an order that is still being paid and goes back home, as a player who pays later does.
+    std::string LeaveAnOrderBeingPaid() {
+        OpenPack();
+        Click("paypal");
+        Settle();
+        Click("OnClose");
+        Click("Close");
+        return LastOrder();
+    }
 };
 
 TEST_F(OrderJourney, AnOrderWhoseQueriesAllFailIsCreditedOnceWhenItIsPaidLater) {
@@ -177,6 +190,92 @@ TEST_F(OrderJourney, ALaunchThatIsNeverAnsweredSaysFailedAndKeepsItsBookingForTh
     EXPECT_THAT(Urls, ElementsAre(HasSubstr("Unanswered%20purchases%3A%20" + Url::Escape(appOrderId))));
 }
 
+// Only a launch that went out and was never answered leaves a booking without a number for the operator.
+TEST_F(OrderJourney, ALaunchRefusedWithAnAnswerLeavesNoBookingButOneThatCannotBeReadKeepsIt) {
+    struct Answer {
+        const char* Name;
+        std::optional<Fault> Reply;
+        bool KeepsBooking;
+    };
+    const Answer answers[] = {
+        {"a refusal of the centre", std::nullopt, false},
+        {"a refusal that names its cause", Fault::Answer(200, R"({"info":"","status":0,"error":{"error_code":7}})"),
+         false},
+        {"a refused request", Fault::Answer(403, "Forbidden"), false},
+        {"a broken reply", Fault::Answer(200, "<html>"), true},
+        {"a failing server", Fault::Answer(502, "Bad gateway"), true},
+    };
+    Options.KeepsLog = true;
+    Start();
+    Site.Payments.SetPlan({.RefuseOutright = true});
+    OpenPack();
+    size_t kept = 0;
+    for (const Answer& answer : answers) {
+        for (const auto& [channel, path] :
+             {std::pair("paypal", PayCenter::kPaypalPath), std::pair("cash_app", PayCenter::kCashAppPath),
+              std::pair("credit_card", PayCenter::kCardPath)}) {
+            SCOPED_TRACE(Format("{0} of {1}", answer.Name, channel));
+            if (answer.Reply) Site.Http.Script(path, *answer.Reply);
+            if (channel == std::string("credit_card")) {
+                FillInCard();
+                Click("OnConfirm");
+            } else {
+                Click(channel);
+            }
+            Settle();
+            if (Panels() == "card") Click("_OnClose_");
+            kept += answer.KeepsBooking ? 1 : 0;
+            EXPECT_EQ(OrderConfirmer::Instance()->Unnumbered().size(), kept);
+        }
+    }
+    EXPECT_TRUE(Site.Orders.All().empty());
+    EXPECT_EQ(Booked(), kept);
+    Start();
+    EXPECT_EQ(Booked(), kept);
+    const auto log = Game().TakeLog();
+    EXPECT_EQ(
+        std::ranges::count_if(log, [](const std::string& line) { return Strings::Contains(line, "never answered"); }),
+        kept);
+}
+
+// The version before this one rewrites the save without the numbers of its credits whenever it opens the data.
+TEST_F(OrderJourney, ASaveThatDoesNotSayWhatItCreditedCreditsNothingAgainButALostOneStillDoes) {
+    CompleteAtOnce();
+    for (const char* pack : {"Pack0", "Pack1", "Pack2"}) {
+        OpenPack(pack);
+        Click("paypal");
+        Settle();
+        Click("OK");
+    }
+    const int64_t paid = CoinsGained();
+    ASSERT_GT(paid, 0);
+    const int64_t coins = Coins();
+    const auto withoutCredits = [](std::string_view file, bool whole) {
+        auto save = nlohmann::ordered_json::parse(FileManager::Instance().GetTextFile(file.data(), false));
+        save.erase("creditedOrders");
+        if (!whole) save.erase("gameSave");
+        FileManager::Instance().SaveTextFile(file.data(), save.dump(), true);
+    };
+    // As the older version writes it, and as a damaged save that is salvaged for its coins.
+    withoutCredits("GameSave.json", true);
+    Start();
+    Game().Wait(kFirstRounds);
+    EXPECT_EQ(Coins(), coins);
+    for (const char* file : {"GameSave.json", "GameSave_old.json"}) withoutCredits(file, false);
+    Start();
+    Game().Wait(kFirstRounds);
+    EXPECT_EQ(Coins(), coins);
+    TakeErrors("Cannot read");
+    Start();
+    EXPECT_EQ(Coins(), coins);
+
+    // Both lost: the fresh start gets what was paid, as the book knows it.
+    for (const char* twin : {"GameSave.wtf", "GameSave_old.wtf"}) std::filesystem::remove(Data.Path() + "/" + twin);
+    Start();
+    Game().Wait(1);
+    EXPECT_EQ(Coins(), VelmoraSaveManager::kStartingCoins + paid);
+}
+
 TEST_F(OrderJourney, APendingOrderOutlivesARelaunchAndIsCreditedOnceThere) {
     PayAtOnceLater();
     OpenPack();
@@ -206,12 +305,7 @@ TEST_F(OrderJourney, APendingOrderOutlivesARelaunchAndIsCreditedOnceThere) {
 
 TEST_F(OrderJourney, ACreditThatComesDuringARunWaitsForItsPause) {
     PayAtOnceLater();
-    OpenPack();
-    Click("paypal");
-    Settle();
-    Click("OnClose");
-    Click("Close");
-    const std::string order = LastOrder();
+    const std::string order = LeaveAnOrderBeingPaid();
     Site.Orders.Settle(order, OrderStatus::Paid);
     Click("Play");
     AwaitScreen("GameScreen");
@@ -229,7 +323,7 @@ TEST_F(OrderJourney, ACreditThatComesDuringARunWaitsForItsPause) {
     EXPECT_TRUE(State().FindButton("OK")) << "The credit is not shown";
 }
 
-TEST_F(OrderJourney, OrdersWithoutAFinalAnswerAreGivenUpAfter72HoursWithALineForTheOperator) {
+TEST_F(OrderJourney, AnOrderThatTheCentresClockShowsPast72HoursIsGivenUpNamedToSupportAndCreditedIfPaidLater) {
     Options.KeepsLog = true;
     Start();
     PayAtOnceLater();
@@ -237,17 +331,86 @@ TEST_F(OrderJourney, OrdersWithoutAFinalAnswerAreGivenUpAfter72HoursWithALineFor
     Click("paypal");
     Settle();
     const Sandbox::Order order = Site.Orders.All().back();
-    Game().ShiftCalendar(OrderConfirmer::kGiveUpSeconds - 60);
+    Site.Orders.MoveClock(OrderConfirmer::kGiveUpSeconds - 60);
     Start();
-    EXPECT_EQ(Booked(), 1u);
-    Game().ShiftCalendar(120);
+    EXPECT_TRUE(OrderConfirmer::Instance()->GivenUp().empty());
+    Site.Orders.MoveClock(120);
     Start();
-    EXPECT_EQ(Booked(), 0u);
+    ASSERT_EQ(OrderConfirmer::Instance()->GivenUp().size(), 1u);
     const auto log = Game().TakeLog();
     const std::string settlement = Format("app order id {0}, order number {1}, user id {2}", order.AppOrderId,
                                           order.Number, FunctionDefine::Instance()->userId);
     EXPECT_EQ(std::ranges::count_if(log, [&](const std::string& line) { return Strings::Contains(line, settlement); }),
               1);
+    OpenPack();
+    EXPECT_FALSE(State().ShowsText(kConfirming));
+    Click("Button");
+    State();
+    EXPECT_THAT(
+        Urls,
+        ElementsAre(HasSubstr(Url::Escape(Format("Unsettled orders: {0} ({1})", order.AppOrderId, order.Number)))));
+
+    // Not asked about in the background any more, but at each launch; paid at last, it is credited once.
+    const int64_t before = Coins();
+    const size_t asked = QueriesFor(order.Number);
+    Game().Wait(kFirstRounds);
+    EXPECT_EQ(QueriesFor(order.Number), asked);
+    Site.Orders.Settle(order.Number, OrderStatus::Paid);
+    Start();
+    Game().Wait(1);
+    EXPECT_EQ(Coins() - before, kCheapCoins);
+    Start();
+    Game().Wait(kFirstRounds);
+    EXPECT_EQ(Coins() - before, kCheapCoins);
+    EXPECT_TRUE(OrderConfirmer::Instance()->GivenUp().empty());
+}
+
+// The player moves the date to hurry a gift, or the phone comes back from a flat battery with the wrong one.
+TEST_F(OrderJourney, AnOrderStillBeingPaidOutlivesAnyMoveOfTheCalendarAndIsCreditedOnce) {
+    constexpr double kDay = 24 * 3600;
+    struct Move {
+        const char* Name;
+        double BeforeBooking;
+        double AfterBooking;
+    };
+    const Move moves[] = {
+        {"73 hours ahead", 0, OrderConfirmer::kGiveUpSeconds + 3600},
+        {"30 days ahead", 0, 30 * kDay},
+        {"booked 4 days behind, then put right", -4 * kDay, 4 * kDay},
+    };
+    PayAtOnceLater();
+    for (const bool centreTellsTime : {true, false}) {
+        for (const Move& move : moves) {
+            SCOPED_TRACE(Format("{0}, {1}", move.Name, centreTellsTime ? "by the centre's clock" : "by the game's"));
+            Site.Payments.SetPlan({.Step = "complete", .Timeless = !centreTellsTime});
+            Start();
+            Game().ShiftCalendar(move.BeforeBooking);
+            const std::string order = LeaveAnOrderBeingPaid();
+            const int64_t before = Coins();
+
+            // Asked again in this launch and the next, and still being paid each time.
+            Game().ShiftCalendar(move.AfterBooking);
+            const size_t asked = Queries().size();
+            Game().SetInBackground(true);
+            Game().SetInBackground(false);
+            AwaitRequests(PayCenter::kQueryPath, asked + 1);
+            Settle();
+            Start();
+            Settle();
+            EXPECT_EQ(StateOf(order), Charge::Booked::Pending);
+            EXPECT_TRUE(OrderConfirmer::Instance()->GivenUp().empty());
+
+            Site.Orders.Settle(order, OrderStatus::Paid);
+            Game().SetInBackground(true);
+            Game().SetInBackground(false);
+            Game().Wait(1);
+            EXPECT_EQ(Coins() - before, kCheapCoins);
+            Click("OK");
+            Start();
+            Game().Wait(kFirstRounds);
+            EXPECT_EQ(Coins() - before, kCheapCoins);
+        }
+    }
 }
 
 TEST_F(OrderJourney, AnOrderStillBeingPaidAfter72HoursIsAskedOnceMoreAndCreditedWhenPaid) {
@@ -297,7 +460,7 @@ TEST_F(OrderJourney, WhatALateCreditPaysIsOnDiskAtOnce) {
         EXPECT_EQ(StateOf(number), Charge::Booked::Credited);
         const auto after = saved();
         EXPECT_FLOAT_EQ(after->PlayerValue, before->PlayerValue + static_cast<float>(commodity.amount));
-        EXPECT_THAT(after->CreditedOrders, testing::Contains(number));
+        EXPECT_THAT(after->CreditedOrders.value_or(std::vector<std::string>()), testing::Contains(number));
         if (offer->Content.Value() == Offer::kCharacter) {
             EXPECT_TRUE(after->GameSave->OwnedCharacters.contains(offer->Id.Value()));
         } else if (offer->Content.Value() != Offer::kRemoveAds) {

@@ -30,6 +30,7 @@ struct Reply {
     std::string Body;
     std::string ContentType = "application/json";
     std::string Location;
+    std::map<std::string, std::string> Headers;
 
     static Reply Html(std::string page) { return {200, std::move(page), "text/html; charset=utf-8"}; }
     static Reply NotFound() { return {404, "Not found", "text/plain"}; }

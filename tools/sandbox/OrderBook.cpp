@@ -1,6 +1,7 @@
 #include "sandbox/OrderBook.h"
 
 #include <algorithm>
+#include <chrono>
 
 #include "sandbox/Cryptography.h"
 
@@ -11,7 +12,11 @@ Order OrderBook::Open(const std::string& appOrderId, const std::string& channel,
     const std::scoped_lock lock(_mutex);
     const auto earlier = std::ranges::find(_orders, appOrderId, &Order::AppOrderId);
     if (earlier != _orders.end()) return *earlier;
-    return _orders.emplace_back(Order{"SB" + RandomHex(kNumberDigits), appOrderId, channel, amount});
+    return _orders.emplace_back(Order{.Number = "SB" + RandomHex(kNumberDigits),
+                                      .AppOrderId = appOrderId,
+                                      .Channel = channel,
+                                      .Amount = amount,
+                                      .Created = Now()});
 }
 
 void OrderBook::Settle(const std::string& number, OrderStatus outcome, const std::string& note) {
@@ -32,6 +37,11 @@ std::optional<Order> OrderBook::Find(const std::string& number) const {
     const std::scoped_lock lock(_mutex);
     const auto order = std::ranges::find(_orders, number, &Order::Number);
     return order == _orders.end() ? std::nullopt : std::optional(*order);
+}
+
+int64_t OrderBook::Now() const {
+    const auto now = std::chrono::system_clock::now().time_since_epoch();
+    return std::chrono::duration_cast<std::chrono::seconds>(now).count() + _clockAhead;
 }
 
 std::vector<Order> OrderBook::All() const {

@@ -1,5 +1,7 @@
 #pragma once
 
+#include <atomic>
+#include <cstdint>
 #include <mutex>
 #include <optional>
 #include <string>
@@ -19,6 +21,8 @@ struct Order {
     /// What the payer typed into the checkout page.
     std::string Note;
     bool PageScriptRan = false;
+    /// Seconds since 1970 by the sandbox's clock.
+    int64_t Created = 0;
 };
 
 /// Every order made so far. Safe to use from any thread.
@@ -33,9 +37,14 @@ public:
     std::optional<Order> Find(const std::string& number) const;
     std::vector<Order> All() const;
 
+    /// The services' own clock, in seconds since 1970: the system's, moved as tests say.
+    int64_t Now() const;
+    void MoveClock(int64_t seconds) { _clockAhead += seconds; }
+
 private:
     mutable std::mutex _mutex;
     std::vector<Order> _orders;
+    std::atomic<int64_t> _clockAhead = 0;
 };
 
 }  // namespace Sandbox

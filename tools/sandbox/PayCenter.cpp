@@ -1,7 +1,11 @@
 #include "sandbox/PayCenter.h"
 
 #include <algorithm>
+#include <ctime>
+#include <iomanip>
+#include <locale>
 #include <regex>
+#include <sstream>
 
 #include <nlohmann/json.hpp>
 
@@ -48,14 +52,25 @@ Json EncipheredPageScript(const Order& order) {
     return {{"sub_string", Checkout::kPagePath}, {"content", iv + "#" + Base64(cipher)}};
 }
 
+/// In UTC, with the English names of days and months that HTTP asks for, whatever the locale.
+std::string TimeText(int64_t seconds, const char* format) {
+    const std::time_t time = seconds;
+    std::tm utc{};
+    gmtime_r(&time, &utc);
+    std::ostringstream text;
+    text.imbue(std::locale::classic());
+    text << std::put_time(&utc, format);
+    return text.str();
+}
+
 }  // namespace
 
 PayCenter::PayCenter(Server& server, OrderBook& orders, const Checkout& checkout)
     : _orders(orders), _checkout(checkout) {
-    server.Route("POST", kPaypalPath, [this](const Request& request) { return Launch(request, "paypal"); });
-    server.Route("POST", kCashAppPath, [this](const Request& request) { return Launch(request, "cash_app"); });
-    server.Route("POST", kCardPath, [this](const Request& request) { return Launch(request, "credit_card"); });
-    server.Route("GET", kQueryPath, [this](const Request& request) { return Query(request); });
+    server.Route("POST", kPaypalPath, [this](const Request& request) { return Dated(Launch(request, "paypal")); });
+    server.Route("POST", kCashAppPath, [this](const Request& request) { return Dated(Launch(request, "cash_app")); });
+    server.Route("POST", kCardPath, [this](const Request& request) { return Dated(Launch(request, "credit_card")); });
+    server.Route("GET", kQueryPath, [this](const Request& request) { return Dated(Query(request)); });
 }
 
 void PayCenter::SetPlan(Plan plan) {
@@ -74,6 +89,7 @@ Reply PayCenter::Launch(const Request& request, const std::string& channel) {
     if (!IsWellFormedLaunch(request, byCard)) return Reject(kBadRequest, "A parameter is missing or malformed");
 
     const Plan plan = CurrentPlan();
+    if (plan.RefuseOutright) return Reject(kRefused, "The charge was refused");
     const Order order = _orders.Open(request.Field("app_order_id"), channel, request.Field("amount"));
     if (plan.Outcome) _orders.Settle(order.Number, *plan.Outcome);
     if (plan.Refuse) return Reject(kRefused, "The charge was refused", {{"order_no", order.Number}});
@@ -93,13 +109,17 @@ Reply PayCenter::Query(const Request& request) const {
     if (!IsSigned(request)) return Reject(kBadSignature, "Wrong signature");
     const auto order = _orders.Find(request.Field("order_no"));
     if (!order) return Reject(kNoSuchOrder, "No such order");
-    return Accept({
-        {"order_no", order->Number},
-        {"app_order_id", order->AppOrderId},
-        {"currency", "USD"},
-        {"amount", order->Amount},
-        {"status", static_cast<int>(order->Status)},
-    });
+    Json data = {
+        {"order_no", order->Number}, {"app_order_id", order->AppOrderId},         {"currency", "USD"},
+        {"amount", order->Amount},   {"status", static_cast<int>(order->Status)},
+    };
+    if (!CurrentPlan().Timeless) data["created_at"] = TimeText(order->Created, "%Y-%m-%dT%H:%M:%SZ");
+    return Accept(data);
+}
+
+Reply PayCenter::Dated(Reply reply) const {
+    if (!CurrentPlan().Timeless) reply.Headers["Date"] = TimeText(_orders.Now(), "%a, %d %b %Y %H:%M:%S GMT");
+    return reply;
 }
 
 }  // namespace Sandbox

@@ -23,6 +23,10 @@ public:
         std::optional<OrderStatus> Outcome;
         /// Answers with status 0, though an order is made and named.
         bool Refuse = false;
+        /// Answers with status 0 and makes no order, as a centre does that turns a launch down.
+        bool RefuseOutright = false;
+        /// Leaves out the Date of the replies and the time of each order, as a centre may.
+        bool Timeless = false;
     };
 
     PayCenter(Server& server, OrderBook& orders, const Checkout& checkout);
@@ -33,6 +37,8 @@ private:
     Plan CurrentPlan() const;
     Reply Launch(const Request& request, const std::string& channel);
     Reply Query(const Request& request) const;
+    /// With the centre's Date, unless the plan leaves it out.
+    Reply Dated(Reply reply) const;
 
     OrderBook& _orders;
     const Checkout& _checkout;

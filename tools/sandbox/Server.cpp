@@ -25,6 +25,7 @@ void SendWhole(const Reply& reply, httplib::Response& response) {
     response.status = reply.Status;
     response.set_content(reply.Body, reply.ContentType);
     if (!reply.Location.empty()) response.set_header("Location", reply.Location);
+    for (const auto& [name, value] : reply.Headers) response.set_header(name, value);
 }
 
 void SendHalf(const Reply& reply, httplib::Response& response) {

@@ -26,15 +26,27 @@ struct BookEntry {
     int user_id = 0;
     /// What it buys: the offer, its amount and its dollar value, as they were when it was bought.
     NetWork::Commodity commodity;
-    /// Seconds since 1970, when it was booked.
+    /// Seconds since 1970 by the device's calendar, when it was booked. The player may move that calendar, so nothing
+    /// is decided by it.
     int64_t created = 0;
     Booked state = Booked::Pending;
-    /// Of books written before `inSave`: what the save looked like just before the credit was written.
+    /// Of books written before `inSave`, and of credits since: what the save looked like just before the credit was
+    /// written.
     std::string creditFrom;
     /// The credit is recorded in the save by the order's number, so the save as written tells whether it holds it.
     bool inSave = false;
+    /// Seconds that the game has seen pass since it was booked, by a clock that the player can't move. None in the
+    /// books of older versions, which count from the first launch that reads them.
+    double seen = 0;
+    /// When the payment centre made it, by the centre's own clock, in seconds since 1970; 0 while unknown.
+    int64_t centreCreated = 0;
+    /// Booked, and not yet handed over to be sent. Bookings of older books were all sent.
+    bool unsent = false;
+    /// Had no final answer within 72 hours: asked about only at launch, and named to support.
+    bool givenUp = false;
 
-    JSON_FIELDS(app_order_id, order_no, channel, user_id, commodity, created, state, creditFrom, inSave)
+    JSON_FIELDS(app_order_id, order_no, channel, user_id, commodity, created, state, creditFrom, inSave, seen,
+                centreCreated, unsent, givenUp)
 };
 
 /// The purchases of the game, stored encrypted in a document of its own with a copy beside it, both numbered by

@@ -1,12 +1,14 @@
 #include "cash/orders/OrderConfirmer.h"
 
 #include <algorithm>
+#include <cmath>
 #include <limits>
 #include <ranges>
 #include <set>
 
 #include "cash/Charge.h"
 #include "cash/FunctionDefine.h"
+#include "cash/paycenter/PayCenterHttpManager.h"
 #include "cash/paycenter/Responses.h"
 #include "cash/util/DebugLog.h"
 #include "engine/core/Time.h"
@@ -29,9 +31,11 @@ bool IsFinalUnpaid(QueryOrderState state) {
            state == QueryOrderState::PayBacking || state == QueryOrderState::PayBacked;
 }
 
-bool IsExpired(const BookEntry& entry, int64_t now) {
-    // A damaged book may hold any time at all, and a difference of two could overflow.
-    return entry.created <= now - OrderConfirmer::kGiveUpSeconds;
+/// Seconds since 1970 of a time that names its zone; 0 for any other text.
+int64_t CentreTime(std::string_view text) {
+    const std::optional<DateTime> time = DateTime::Parse(text);
+    if (!time || time->Kind() == DateTimeKind::Unspecified) return 0;
+    return static_cast<int64_t>((time->ToUniversalTime() - DateTime::UnixEpoch()).TotalSeconds());
 }
 
 int UserId() { return FunctionDefine::Instance() ? FunctionDefine::Instance()->userId : 0; }
@@ -48,26 +52,47 @@ void LogUnanswered(const BookEntry& entry) {
 void OrderConfirmer::_Awake() {
     _book = Charge::OrderBook::Load();
     _nextRound = kNever;
+    _seenUntil = Time::Real();
+    // A booking that was never handed over to be sent charged nothing.
+    const bool unsent = _book.DropIf([](const BookEntry& entry) { return entry.order_no.empty() && entry.unsent; });
+    if (unsent) DebugLog::Log("Purchases that were booked but never sent are forgotten");
     for (const BookEntry& entry : _book.Entries()) {
         if (entry.order_no.empty()) LogUnanswered(entry);
     }
+    if (unsent) _bookUnsaved = true;
 }
 
-void OrderConfirmer::Settle(const std::vector<std::string>& creditedInSave, const std::string& legacyMark) {
+void OrderConfirmer::Settle(const std::optional<std::vector<std::string>>& creditedInSave,
+                            const std::string& legacyMark) {
     _settled = true;
-    const std::set<std::string, std::less<>> inSave(creditedInSave.begin(), creditedInSave.end());
+    // Copied first: recording a credit may add to the very list that it was given.
+    const bool saysWhich = creditedInSave.has_value();
+    const std::set<std::string, std::less<>> inSave =
+        saysWhich ? std::set<std::string, std::less<>>(creditedInSave->begin(), creditedInSave->end())
+                  : std::set<std::string, std::less<>>();
+    const auto byMark = [&](const BookEntry& entry) {
+        return legacyMark != entry.creditFrom ? Booked::Credited : Booked::Paid;
+    };
     bool changed = false;
     for (BookEntry& entry : _book.Entries()) {
         if (entry.order_no.empty()) continue;
         const Booked was = entry.state;
-        if (inSave.contains(entry.order_no)) {
+        if (!saysWhich) {
+            // Written by an older version, or salvaged in part: it can't tell a lost credit, so the book's word holds,
+            // and what was being credited is judged by the mark as the older versions did.
+            if (was == Booked::Crediting) entry.state = byMark(entry);
+            if (entry.state == Booked::Credited) {
+                entry.inSave = true;
+                if (recordCredit) recordCredit(entry.order_no);
+            }
+        } else if (inSave.contains(entry.order_no)) {
             entry.state = Booked::Credited;
             entry.inSave = true;
         } else if (entry.inSave && (was == Booked::Crediting || was == Booked::Credited)) {
             // Killed before the save with the credit was written, or that save was lost to damage.
             entry.state = Booked::Paid;
         } else if (was == Booked::Crediting) {
-            entry.state = legacyMark != entry.creditFrom ? Booked::Credited : Booked::Paid;
+            entry.state = byMark(entry);
         }
         if (entry.state == was) continue;
         changed = true;
@@ -99,30 +124,54 @@ void OrderConfirmer::Saved(const std::vector<std::string>& creditedInSave) {
 }
 
 bool OrderConfirmer::SaveBook() {
+    CountSeen();
     _bookUnsaved = !_book.Save();
     return !_bookUnsaved;
 }
 
 bool OrderConfirmer::BookLaunch(const std::string& appOrderId, const std::string& channel,
                                 const NetWork::Commodity& commodity) {
+    // What has passed so far is not this booking's.
+    CountSeen();
     _book.Add({
         .app_order_id = appOrderId,
         .channel = channel,
         .user_id = UserId(),
         .commodity = commodity,
         .created = Now(),
+        .centreCreated = PayCenterHttpManager::CentreNow().value_or(0),
+        .unsent = true,
     });
     if (SaveBook()) return true;
     // Nothing is launched, so there is nothing to remember: the next write that succeeds forgets it on disk too.
-    _book.DropIf([&](const BookEntry& entry) { return entry.order_no.empty() && entry.app_order_id == appOrderId; });
+    DropBooking(appOrderId);
+    return false;
+}
+
+bool OrderConfirmer::DropBooking(const std::string& appOrderId) {
+    return _book.DropIf(
+        [&](const BookEntry& entry) { return entry.order_no.empty() && entry.app_order_id == appOrderId; });
+}
+
+bool OrderConfirmer::Sending(const std::string& appOrderId) {
+    BookEntry* booked = _book.FindBooking(appOrderId);
+    if (!booked || !booked->unsent) return booked != nullptr;
+    booked->unsent = false;
+    if (SaveBook()) return true;
+    // Not sent after all, so nothing can be charged: the booking goes.
+    DropBooking(appOrderId);
     return false;
 }
 
 void OrderConfirmer::Learn(const std::string& appOrderId, const std::string& orderNumber, const std::string& channel,
                            const NetWork::Commodity& commodity) {
     if (orderNumber.empty() || _book.Find(orderNumber)) return;
+    CountSeen();
+    const int64_t centreNow = PayCenterHttpManager::CentreNow().value_or(0);
     if (BookEntry* booked = _book.FindBooking(appOrderId)) {
         booked->order_no = orderNumber;
+        booked->unsent = false;
+        if (booked->centreCreated == 0) booked->centreCreated = centreNow;
     } else {
         _book.Add({
             .app_order_id = appOrderId,
@@ -131,10 +180,15 @@ void OrderConfirmer::Learn(const std::string& appOrderId, const std::string& ord
             .user_id = UserId(),
             .commodity = commodity,
             .created = Now(),
+            .centreCreated = centreNow,
         });
     }
     SaveBook();
     AskLater();
+}
+
+void OrderConfirmer::Refused(const std::string& appOrderId) {
+    if (DropBooking(appOrderId)) SaveBook();
 }
 
 void OrderConfirmer::Unanswered(const std::string& appOrderId) const {
@@ -157,6 +211,10 @@ OrderConfirmer::Outcome OrderConfirmer::Judge(const std::string& orderNumber, co
                                   answer.data->order_no));
         return Outcome::Pending;
     }
+    // The centre's own word on when it made the order outweighs any other clock.
+    if (const int64_t made = CentreTime(answer.data->created_at); made != 0 && made != entry->centreCreated) {
+        _book.Find(orderNumber)->centreCreated = made;
+    }
     const QueryOrderState state = answer.data->status;
     if (state == QueryOrderState::PaySuccess) {
         Credit(orderNumber);
@@ -175,15 +233,34 @@ OrderConfirmer::Outcome OrderConfirmer::Judge(const std::string& orderNumber, co
 
 // Only after an answer: a kill or a dead connection at hour 72 ends nothing.
 void OrderConfirmer::GiveUpIfExpired(const std::string& orderNumber) {
-    const BookEntry* entry = _book.Find(orderNumber);
+    BookEntry* entry = _book.Find(orderNumber);
     // Money that is known to be paid is never given up, and a credited order is remembered for good.
-    if (!entry || entry->state != Booked::Pending || !IsExpired(*entry, Now())) return;
+    if (!entry || entry->state != Booked::Pending || entry->givenUp || AgeOf(*entry) < kGiveUpSeconds) return;
     DebugLog::LogWarning(
-        Format("Order {0} had no final answer within 72 hours and is no longer asked about: "
+        Format("Order {0} had no final answer within 72 hours and is asked about only at launch from now on: "
                "settle it by app order id {1}, order number {0}, user id {2}",
                entry->order_no, entry->app_order_id, entry->user_id));
-    _book.DropIf([&](const BookEntry& it) { return it.order_no == orderNumber; });
+    // It stays in the book, so that a payment that completes later is still credited.
+    entry->givenUp = true;
     SaveBook();
+}
+
+double OrderConfirmer::AgeOf(const BookEntry& entry) const {
+    const double seen = entry.seen + (Time::Real() - _seenUntil);
+    const std::optional<int64_t> centreNow = PayCenterHttpManager::CentreNow();
+    if (!centreNow || entry.centreCreated == 0) return seen;
+    // A difference of two times from a damaged book or an odd server could overflow.
+    return static_cast<double>(*centreNow) - static_cast<double>(entry.centreCreated);
+}
+
+void OrderConfirmer::CountSeen() {
+    const double now = Time::Real();
+    const double passed = now - _seenUntil;
+    _seenUntil = now;
+    for (BookEntry& entry : _book.Entries()) {
+        // A damaged book may hold any number at all.
+        entry.seen = std::isfinite(entry.seen) && entry.seen > 0 ? entry.seen + passed : passed;
+    }
 }
 
 void OrderConfirmer::Credit(const std::string& orderNumber) {
@@ -199,6 +276,8 @@ void OrderConfirmer::Credit(const std::string& orderNumber) {
     }
     entry->state = Booked::Crediting;
     entry->inSave = true;
+    entry->givenUp = false;
+    if (creditMark) entry->creditFrom = creditMark();
     // The save tells by itself whether it holds the credit, so a book that the disk refuses holds nothing up: the
     // player gets what is paid, and the disk gets it with the first write that succeeds.
     SaveBook();
@@ -231,7 +310,8 @@ void OrderConfirmer::Schedule(double seconds) { _nextRound = HasPending() ? Time
 
 bool OrderConfirmer::IsConfirming(const std::string& productId) const {
     return std::ranges::any_of(_book.Entries(), [&](const BookEntry& entry) {
-        return !entry.order_no.empty() && (entry.state == Booked::Pending || entry.state == Booked::Paid) &&
+        return !entry.order_no.empty() && !entry.givenUp &&
+               (entry.state == Booked::Pending || entry.state == Booked::Paid) &&
                entry.commodity.productId == productId;
     });
 }
@@ -239,15 +319,25 @@ bool OrderConfirmer::IsConfirming(const std::string& productId) const {
 std::vector<std::string> OrderConfirmer::Unnumbered() const {
     std::vector<std::string> ids;
     for (const BookEntry& entry : _book.Entries() | std::views::reverse) {
-        if (entry.order_no.empty()) ids.push_back(entry.app_order_id);
+        if (entry.order_no.empty() && !entry.unsent) ids.push_back(entry.app_order_id);
     }
     return ids;
 }
 
+std::vector<std::pair<std::string, std::string>> OrderConfirmer::GivenUp() const {
+    std::vector<std::pair<std::string, std::string>> orders;
+    for (const BookEntry& entry : _book.Entries() | std::views::reverse) {
+        if (entry.givenUp && entry.state == Booked::Pending) orders.emplace_back(entry.app_order_id, entry.order_no);
+    }
+    return orders;
+}
+
+bool OrderConfirmer::IsToAsk(const BookEntry& entry) const {
+    return entry.state == Booked::Pending && !entry.order_no.empty() && (!entry.givenUp || !_askedGivenUp);
+}
+
 bool OrderConfirmer::HasPending() const {
-    return std::ranges::any_of(_book.Entries(), [](const BookEntry& entry) {
-        return entry.state == Booked::Pending && !entry.order_no.empty();
-    });
+    return std::ranges::any_of(_book.Entries(), [this](const BookEntry& entry) { return IsToAsk(entry); });
 }
 
 // Nothing is made here in a frame in which nothing is due.
@@ -262,9 +352,9 @@ void OrderConfirmer::Round() {
     if (_bookUnsaved) SaveBook();
     if (_asking) return;
     for (const BookEntry& entry : _book.Entries()) {
-        if (entry.state == Booked::Pending && !entry.order_no.empty())
-            _toAsk.push_back({entry.order_no, entry.commodity});
+        if (IsToAsk(entry)) _toAsk.push_back({entry.order_no, entry.commodity});
     }
+    _askedGivenUp = true;
     AskNext();
 }
 

@@ -1,11 +1,15 @@
 #include "cash/paycenter/PayCenterHttpManager.h"
 
+#include <cmath>
+
 #include "cash/FunctionDefine.h"
 #include "cash/net/HTTPHelper.h"
 #include "cash/paycenter/PayCenterResponse.h"
 #include "cash/paycenter/Responses.h"
 #include "cash/util/DebugLog.h"
+#include "engine/core/Time.h"
 #include "engine/net/WebClient.h"
+#include "engine/time/DateTime.h"
 
 using NetWorkPayC::PayCenterRequest;
 
@@ -38,6 +42,7 @@ bool DoResponse(PayCenterRequest& task, WebResponse response) {
         LogFailure(task, HTTPHelper::ToRequestErrorString(response));
         return false;
     }
+    task.answerStatus = response.Status;
     const bool carriesCard = !task.CardNumber().empty();
     if (HTTPHelper::IsSuccess(response)) {
         DebugLog::Log(Format("{0}【PayCenter Response {1}】 {2}{3}", DebugLog::Deposit, task.api, DebugLog::End,
@@ -61,6 +66,17 @@ void PayCenterHttpManager::Get(Task task) {
     if (Instance()) Instance()->_Get(std::move(task));
 }
 
+std::optional<int64_t> PayCenterHttpManager::CentreNow() {
+    if (!Instance() || !Instance()->_centreAhead) return std::nullopt;
+    return static_cast<int64_t>(std::floor(*Instance()->_centreAhead + Time::Real()));
+}
+
+void PayCenterHttpManager::HearDate(const WebResponse& response) {
+    if (!HTTPHelper::IsAnswered(response)) return;
+    const std::optional<DateTime> date = DateTime::ParseHttp(response.Header("Date"));
+    if (date) _centreAhead = (*date - DateTime::UnixEpoch()).TotalSeconds() - Time::Real();
+}
+
 void PayCenterHttpManager::OnStart() { APIURL = FunctionDefine::Instance()->payCenterUrl + "/api/" + APIVersion; }
 
 void PayCenterHttpManager::GetInBackground(Task task) {
@@ -81,7 +97,11 @@ RequestRunner::Job PayCenterHttpManager::JobFor(Task task) {
         .Task = task,
         .Delay = task->delayRe,
         .Build = [this, task] { return task->ToWebRequest(APIURL); },
-        .Respond = [task](const WebResponse& response) { return DoResponse(*task, response); },
+        .Respond =
+            [this, task](const WebResponse& response) {
+                HearDate(response);
+                return DoResponse(*task, response);
+            },
         .GiveUp =
             [task] {
                 if (task->OnNoAnswer) task->OnNoAnswer();

@@ -19,6 +19,9 @@ public:
     /// Requests in the background don't count.
     static bool IsBusy() { return Instance() && Instance()->_runner.IsBusy(); }
     static bool IsInFlight(const std::string& api) { return Instance() && Instance()->_runner.IsInFlight(api); }
+    /// The payment centre's time, in seconds since 1970, from the Date of its last reply and the time that has passed
+    /// since by a clock that the player can't move. Nothing until a reply has given it.
+    static std::optional<int64_t> CentreNow();
 
 private:
     void OnStart() override;
@@ -26,8 +29,11 @@ private:
     void _Post(Task task);
     void _Get(Task task);
     RequestRunner::Job JobFor(Task task);
+    void HearDate(const WebResponse& response);
 
     std::string APIURL;
     RequestRunner _runner;
     RequestRunner _background;
+    /// The centre's time less the engine's real time.
+    std::optional<double> _centreAhead;
 };

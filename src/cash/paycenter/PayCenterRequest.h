@@ -21,6 +21,8 @@ public:
     float delayRe = 0;
     /// The one last sent.
     std::string signature;
+    /// The HTTP status of the answer that reached `OnResult`; 0 for a refusal that the client made itself.
+    int answerStatus = 0;
 
     PayCenterRequest(std::string path, delegate_OnResult onResult);
 

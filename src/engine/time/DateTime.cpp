@@ -2,6 +2,7 @@
 
 #include <chrono>
 #include <ctime>
+#include <span>
 
 #include <fmt/core.h>
 
@@ -43,6 +44,22 @@ public:
         const bool present = _rest.starts_with(mark);
         if (present) _rest.remove_prefix(1);
         return present;
+    }
+
+    /// The position in the list of the word that comes next, or -1.
+    int Word(std::span<const std::string_view> words) {
+        for (size_t i = 0; i < words.size(); ++i) {
+            if (!_rest.starts_with(words[i])) continue;
+            _rest.remove_prefix(words[i].size());
+            return static_cast<int>(i);
+        }
+        _matched = false;
+        return -1;
+    }
+
+    void Expect(std::string_view text) {
+        _matched &= _rest.starts_with(text);
+        if (_matched) _rest.remove_prefix(text.size());
     }
 
     int Number(int digits, int max) {
@@ -121,6 +138,27 @@ std::optional<DateTime> DateTime::Parse(std::string_view text) {
         time = (time + scan.HoursAndMinutes()).ToLocalTime();
     }
     return scan.Matched() ? std::optional(time) : std::nullopt;
+}
+
+// The one form that servers must send: "Sun, 06 Nov 1994 08:49:37 GMT".
+std::optional<DateTime> DateTime::ParseHttp(std::string_view text) {
+    static constexpr std::string_view kDays[] = {"Mon", "Tue", "Wed", "Thu", "Fri", "Sat", "Sun"};
+    static constexpr std::string_view kMonths[] = {"Jan", "Feb", "Mar", "Apr", "May", "Jun",
+                                                   "Jul", "Aug", "Sep", "Oct", "Nov", "Dec"};
+    Scanner scan(text);
+    scan.Word(kDays);
+    scan.Expect(", ");
+    const int day = scan.Number(2, 31);
+    scan.Expect(" ");
+    const int month = scan.Word(kMonths) + 1;
+    scan.Expect(" ");
+    const int year = scan.Number(4, 9999);
+    scan.Expect(" ");
+    const TimeSpan time = scan.HoursAndMinutes();
+    const int second = scan.NumberAfter(':', 60);
+    scan.Expect(" GMT");
+    if (!scan.Matched() || year == 0 || !Civil(year, month, day).ok()) return std::nullopt;
+    return DateTime(year, month, day, 0, 0, 0, DateTimeKind::Utc) + time + TimeSpan::FromSeconds(second);
 }
 
 std::string DateTime::ToString() const {

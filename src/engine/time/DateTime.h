@@ -24,6 +24,8 @@ public:
 
     /// ISO 8601. A time with an offset comes back as local time; nothing if the text is no valid date.
     static std::optional<DateTime> Parse(std::string_view text);
+    /// The date of an HTTP header, in UTC; nothing for any other form.
+    static std::optional<DateTime> ParseHttp(std::string_view text);
     /// ISO 8601 round-trip form: "Z" ends a UTC time and its offset a local one.
     std::string ToString() const;
 

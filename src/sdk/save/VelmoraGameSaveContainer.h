@@ -24,8 +24,9 @@ struct VelmoraGameSaveContainer {
     /// Hours ahead of UTC.
     float TimeZone = 0;
     /// The numbers of the paid orders whose credit this save holds, so that a save tells by itself which of the order
-    /// book's credits reached it. Added last, so that older versions read past it.
-    std::vector<std::string> CreditedOrders;
+    /// book's credits reached it. Added last, so that older versions read past it. Nothing in a save that an older
+    /// version wrote, or that was salvaged without it: such a save can't tell which credits it lacks.
+    std::optional<std::vector<std::string>> CreditedOrders;
 
     /// False when playing on from it would wipe the progress, the coins or the best score.
     bool IsWhole() const { return GameSave && !CurrencyAmount.IsNull() && !HighScore.IsNull(); }

@@ -44,10 +44,11 @@ VelmoraSaveManager::Figures FiguresOf(const SaveFile& file) {
             if (!member || !member->IsInteger() || member->AsInteger() < 0) return std::nullopt;
             return member->AsInteger();
         };
-        std::vector<std::string> credited;
+        std::optional<std::vector<std::string>> credited;
         if (const std::optional<JsonReader> orders = root.Find("creditedOrders"); orders && orders->IsArray()) {
+            credited.emplace();
             orders->ForEachElement([&](JsonReader order) {
-                if (order.IsString()) credited.push_back(order.AsString());
+                if (order.IsString()) credited->push_back(order.AsString());
             });
         }
         return {.Coins = figure("currencyAmount"), .HighScore = figure("highScore"), .CreditedOrders = credited};
@@ -70,7 +71,8 @@ VelmoraSaveManager::Figures Salvage() {
         Debug::LogWarning(Format("A new save keeps the coins and best score of {0}", file.Name));
         return figures;
     }
-    return {};
+    // Nothing that could be read: whatever the order book has credited is credited again.
+    return {.CreditedOrders = std::vector<std::string>()};
 }
 
 }  // namespace
@@ -125,7 +127,7 @@ void VelmoraSaveManager::BackUp() const {
 }
 
 void VelmoraSaveManager::ResetSave() {
-    Reset({.CreditedOrders = _gameSaveContainer ? _gameSaveContainer->CreditedOrders : std::vector<std::string>()});
+    Reset({.CreditedOrders = _gameSaveContainer ? _gameSaveContainer->CreditedOrders : std::nullopt});
 }
 
 void VelmoraSaveManager::Reset(const Figures& kept) {

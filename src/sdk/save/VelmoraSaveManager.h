@@ -36,7 +36,9 @@ public:
     struct Figures {
         std::optional<int64_t> Coins;
         std::optional<int64_t> HighScore;
-        std::vector<std::string> CreditedOrders;
+        /// Nothing when the file did not say: as when a file too damaged to read at all leaves nothing, a new save
+        /// records none.
+        std::optional<std::vector<std::string>> CreditedOrders;
     };
 
 private:

@@ -50,14 +50,18 @@ void InAppManager::OnStart() {
 void InAppManager::KeepCreditsInSave(OrderConfirmer& orders) {
     VelmoraSaveManager& saves = VelmoraSaveManager::Instance();
     orders.recordCredit = [](const std::string& number) {
-        std::vector<std::string>& credited = VelmoraSaveManager::Instance().GameSaveContainer().CreditedOrders;
-        if (std::ranges::find(credited, number) == credited.end()) credited.push_back(number);
+        auto& credited = VelmoraSaveManager::Instance().GameSaveContainer().CreditedOrders;
+        if (!credited) credited.emplace();
+        if (std::ranges::find(*credited, number) == credited->end()) credited->push_back(number);
     };
+    orders.creditMark = [] { return LegacyCreditMark(VelmoraSaveManager::Instance().GameSaveContainer()); };
     saves.Written = [confirmer = Handle(&orders)](const VelmoraGameSaveContainer& save) {
-        if (confirmer) confirmer->Saved(save.CreditedOrders);
+        if (confirmer) confirmer->Saved(save.CreditedOrders.value_or(std::vector<std::string>()));
     };
-    const VelmoraGameSaveContainer& save = saves.GameSaveContainer();
+    VelmoraGameSaveContainer& save = saves.GameSaveContainer();
     orders.Settle(save.CreditedOrders, LegacyCreditMark(save));
+    // From now on the save says which credits it holds: Settle has put in those that the book holds credited.
+    if (!save.CreditedOrders) save.CreditedOrders.emplace();
 }
 
 // The screen that asked for a purchase waits for its end, and closing the panels raises no event.
