@@ -5,6 +5,7 @@
 #include <gmock/gmock.h>
 
 #include "bench/Allocations.h"
+#include "cash/Charge.h"
 #include "cash/FunctionDefine.h"
 #include "cash/orders/OrderConfirmer.h"
 #include "cash/paycenter/Responses.h"
@@ -124,6 +125,70 @@ TEST_F(OrderConfirmerTest, ACreditWaitsUntilItMayBeMadeAndSurvivesARelaunchMeanw
     RunFrames(2);
     EXPECT_EQ(Balance, 500);
     EXPECT_EQ(StateOf("SB1"), Booked::Credited);
+}
+
+// A failed write or a kill between the two leaves them apart: the newer wins, and the book a tie.
+TEST_F(OrderConfirmerTest, TheNewerOfTheBookAndItsCopyIsReadAndTheBookWinsATie) {
+    using Book = Charge::OrderBook;
+    struct Case {
+        std::optional<int64_t> Main;
+        std::optional<int64_t> Copy;
+        const char* Read;
+    };
+    const Case cases[] = {
+        {5, 6, "copy"},
+        {6, 5, "book"},
+        {5, 5, "book"},
+        {std::nullopt, 5, "copy"},
+        {5, std::nullopt, "book"},
+        // Books of older versions have no number.
+        {0, 1, "copy"},
+    };
+    for (const Case& test : cases) {
+        SCOPED_TRACE(Format("book {0}, copy {1}", test.Main.value_or(-1), test.Copy.value_or(-1)));
+        for (const char* twin : {"Orders.wtf", "Orders_copy.wtf"}) std::filesystem::remove(Data / twin);
+        for (const auto& [name, sequence] :
+             {std::pair(Book::kName, test.Main), std::pair(Book::kCopyName, test.Copy)}) {
+            const Book::Document document{{{.app_order_id = name, .order_no = "SB1"}}, sequence.value_or(0)};
+            if (sequence) FileManager::Instance().SaveJSONObject(name, document);
+        }
+        const Book book = Book::Load();
+        ASSERT_EQ(book.Entries().size(), 1u);
+        EXPECT_EQ(book.Entries()[0].app_order_id, test.Read == std::string("book") ? Book::kName : Book::kCopyName);
+    }
+}
+
+// Each file may be the one that the disk refuses: the book is saved only when both are.
+TEST_F(OrderConfirmerTest, TheBookIsSavedOnlyWhenBothItsFilesAre) {
+    Learn("SB1");
+    for (const char* twin : {"Orders.wtf", "Orders_copy.wtf"}) {
+        SCOPED_TRACE(twin);
+        Charge::OrderBook book = Charge::OrderBook::Load();
+        // Nothing can take the place of a folder.
+        std::filesystem::remove(Data / twin);
+        std::filesystem::create_directory(Data / twin);
+        book.Add({.app_order_id = "app-SB2", .order_no = "SB2"});
+        EXPECT_FALSE(book.Save());
+        std::filesystem::remove(Data / twin);
+        EXPECT_TRUE(book.Save());
+    }
+    TakeLogged("Cannot write");
+    TakeLogged("cannot be read");
+    TakeLogged("reserve");
+}
+
+// Dropped by an older version after 72 hours, then paid: what the checkout bought is credited, once.
+TEST_F(OrderConfirmerTest, AnOrderPaidAfterAnOlderVersionDroppedItIsBookedAgainWithWhatItBought) {
+    const Charge::Order order{"SB7", {.id = 700, .productId = "CoinPack1"}};
+    const auto paid = NetWorkPayC::PayCenterResponse::ToObjectOrFailure<NetWorkPayC::QueryOrderResponse>(
+        R"({"status":1,"data":{"order_no":"SB7","app_order_id":"app-SB7","status":3}})");
+    EXPECT_TRUE(Charge::RaiseOutcome(order, paid, false));
+    EXPECT_TRUE(Charge::RaiseOutcome(order, paid, false));
+    EXPECT_EQ(Balance, 700);
+    ASSERT_EQ(Orders().Book().Entries().size(), 1u);
+    EXPECT_EQ(Orders().Book().Entries()[0].commodity.productId, "CoinPack1");
+    EXPECT_EQ(Orders().Book().Entries()[0].app_order_id, "app-SB7");
+    TakeLogged("is booked again");
 }
 
 // A kill between the booking and the launch's hand-over charged nothing; after it, support must settle the launch.

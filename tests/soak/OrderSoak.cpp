@@ -150,6 +150,12 @@ TEST_P(PurchaseOnAFailingDisk, LosesNoPaidOrderAndCreditsNoneTwice) {
             int status = 0;
             waitpid(game, &status, 0);
             ASSERT_TRUE(WIFEXITED(status));
+            // Whichever of the two files holds the number, it is never lost.
+            bool numberOnDisk = false;
+            for (const char* name : {Charge::OrderBook::kName, Charge::OrderBook::kCopyName}) {
+                const auto book = FileManager::Instance().GetJSONObject<Charge::OrderBook::Document>(name, false, true);
+                numberOnDisk |= book && std::ranges::count(book->orders, number, &Charge::BookEntry::order_no) > 0;
+            }
 
             RelaunchAndSettle();
             const auto& entries = Orders().Book().Entries();
@@ -159,6 +165,7 @@ TEST_P(PurchaseOnAFailingDisk, LosesNoPaidOrderAndCreditsNoneTwice) {
                 // its app order id: nothing else can tell the number.
                 ASSERT_EQ(then, kAKill);
                 ASSERT_EQ(WEXITSTATUS(status), FailingDisk::kDeathStatus);
+                ASSERT_FALSE(numberOnDisk);
                 ASSERT_TRUE(!entries.empty() && entries.back().order_no.empty());
                 ++unnumbered;
             } else {
@@ -233,21 +240,34 @@ TEST_F(OrderSoak, AnOrderOfTwoDamagedBooksComesBackFromASetAsideBookThatStillRea
     }
 }
 
+// A kill between the writes of the book and its copy, or a write of either that failed, leaves one of them stale. The
+// stale one knows the booking but not the number that the launch's reply named, and the save can't put that right.
 TEST_F(OrderSoak, AStaleBookNeverBeatsANewerCopy) {
+    ASSERT_TRUE(Orders().BookLaunch("app-1", "paypal", {.id = 1000}) && Orders().Sending("app-1"));
+    const Bytes booked = Disk::Read(Data / "Orders.wtf");
     Orders().Learn("app-1", "SB1", "paypal", {.id = 1000});
-    const Bytes pending = Disk::Read(Data / "Orders.wtf");
-    Orders().Judge("SB1", PaidAnswer("SB1"));
-    const int64_t credited = Save().CurrencyAmount;
-    // As two failed writes of the book, or one and a kill, leave it.
-    Data.Write("Orders.wtf", pending);
-    RelaunchAndSettle();
-    EXPECT_EQ(Save().CurrencyAmount.Value(), credited);
+    const Bytes numbered = Disk::Read(Data / "Orders.wtf");
+    const int64_t before = Save().CurrencyAmount;
+    for (const char* stale : {"Orders.wtf", "Orders_copy.wtf"}) {
+        SCOPED_TRACE(stale);
+        Data.Write("Orders.wtf", numbered);
+        Data.Write("Orders_copy.wtf", numbered);
+        Data.Write(stale, booked);
+        Relaunch();
+        InstallPayments();
+        EXPECT_TRUE(Orders().Unnumbered().empty());
+        ASSERT_TRUE(
+            std::ranges::any_of(Orders().Book().Entries(), [](const auto& entry) { return entry.order_no == "SB1"; }));
+        Orders().Judge("SB1", PaidAnswer("SB1"));
+        EXPECT_EQ(Save().CurrencyAmount.Value(), before + 1000);
+    }
     // And a book of an older version, which has no number, still reads.
-    Data.Write("Orders_copy.wtf", pending);
+    Data.Write("Orders_copy.wtf", booked);
     std::filesystem::remove(Data / "Orders.wtf");
     Relaunch();
     InstallPayments();
     ASSERT_EQ(Orders().Book().Entries().size(), 1u);
+    TakeLogged("never answered");
 }
 
 TEST_F(OrderSoak, ABookNumberedAtTheLargestNumberStillSavesAndReads) {
