@@ -292,6 +292,20 @@ TEST_F(OrderConfirmerTest, AnOrderPast72HoursIsGivenUpOnlyOnAnAnswerThatIsStillN
     TakeLogged("when the game last stopped");
 }
 
+// Three days of play over two launches, the first ended by a kill: its time still counts.
+TEST_F(OrderConfirmerTest, TheTimeThatALaunchSawPassOutlivesItsKill) {
+    Learn("SB1");
+    for (int launch = 0; launch < 2; ++launch) {
+        EXPECT_TRUE(Orders().GivenUp().empty());
+        TestClock().Advance(OrderConfirmer::kGiveUpSeconds / 2);
+        Answer("SB1", About("SB1", 1));
+        Relaunch();
+        Install();
+    }
+    EXPECT_EQ(Orders().GivenUp().size(), 1u);
+    EXPECT_EQ(TakeLogged("had no final answer within 72 hours"), 1);
+}
+
 // The payment centre said nothing for three days and then that it was paid: the coins come, once.
 TEST_F(OrderConfirmerTest, AnOrderGivenUpIsStillCreditedOnceWhenItIsPaidAtLast) {
     Learn("SB1", 700);

@@ -23,6 +23,8 @@ using NetWorkPayC::QueryOrderState;
 namespace {
 
 constexpr double kNever = std::numeric_limits<double>::infinity();
+/// How often an answer that changes nothing still writes the book, for the time that its orders have been seen.
+constexpr double kSeenWriteSeconds = 600;
 
 int64_t Now() { return static_cast<int64_t>((DateTime::UtcNow() - DateTime::UnixEpoch()).TotalSeconds()); }
 
@@ -125,6 +127,7 @@ void OrderConfirmer::Saved(const std::vector<std::string>& creditedInSave) {
 
 bool OrderConfirmer::SaveBook() {
     CountSeen();
+    _seenWritten = Time::Real();
     _bookUnsaved = !_book.Save();
     return !_bookUnsaved;
 }
@@ -235,7 +238,12 @@ OrderConfirmer::Outcome OrderConfirmer::Judge(const std::string& orderNumber, co
 void OrderConfirmer::GiveUpIfExpired(const std::string& orderNumber) {
     BookEntry* entry = _book.Find(orderNumber);
     // Money that is known to be paid is never given up, and a credited order is remembered for good.
-    if (!entry || entry->state != Booked::Pending || entry->givenUp || AgeOf(*entry) < kGiveUpSeconds) return;
+    if (!entry || entry->state != Booked::Pending || entry->givenUp) return;
+    if (AgeOf(*entry) < kGiveUpSeconds) {
+        // So that the time seen outlives the launch, which may end in a kill.
+        if (Time::Real() - _seenWritten >= kSeenWriteSeconds) SaveBook();
+        return;
+    }
     DebugLog::LogWarning(
         Format("Order {0} had no final answer within 72 hours and is asked about only at launch from now on: "
                "settle it by app order id {1}, order number {0}, user id {2}",

@@ -110,5 +110,6 @@ private:
     double _nextRound = 0;
     /// Real time up to which the orders' `seen` has been counted.
     double _seenUntil = 0;
+    double _seenWritten = 0;
     bool _askedGivenUp = false;
 };
