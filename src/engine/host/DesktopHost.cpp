@@ -71,6 +71,11 @@ DeviceInfo DesktopHost::ThisDevice() {
     return device;
 }
 
+void DesktopHost::ShowMessageBox(const std::string& title, const std::string& message) {
+    // Its failure is no news: whoever calls it has said the same elsewhere.
+    static_cast<void>(SDL_ShowSimpleMessageBox(SDL_MESSAGEBOX_ERROR, title.c_str(), message.c_str(), nullptr));
+}
+
 // The lock is on the folder itself and ends with the process, so a crash leaves nothing stale behind.
 void DesktopHost::LockDataFolder() {
     std::error_code error;
