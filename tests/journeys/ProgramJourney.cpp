@@ -1,6 +1,7 @@
 #include <filesystem>
 #include <future>
 #include <regex>
+#include <set>
 #include <thread>
 
 #include <fmt/core.h>
@@ -8,7 +9,9 @@
 #include <sys/wait.h>
 #include <unistd.h>
 
+#include "app/Program.h"
 #include "engine/core/Bytes.h"
+#include "engine/host/DesktopHost.h"
 #include "journeys/Journey.h"
 #include "journeys/RemoteControl.h"
 #include "support/Pictures.h"
@@ -69,6 +72,7 @@ protected:
     }
 
     TempFolder Home;
+    static constexpr const char* kStopped = "Pimlo could not start";
 };
 
 TEST_F(ProgramJourney, TheRealWindowTakesARealKeyAndARealClick) {
@@ -98,9 +102,10 @@ TEST_F(ProgramJourney, TheRealWindowTakesARealKeyAndARealClick) {
     EXPECT_TRUE(std::filesystem::exists(Home / "pimlo/Registry.wtf"));
 }
 
-TEST_F(ProgramJourney, WhatStopsALaunchIsToldInOneLine) {
+TEST_F(ProgramJourney, WhatStopsALaunchIsToldInOneLineAndInABox) {
     Launch();
     const VirtualDisplay display;
+    RemoteControl remote;
     std::filesystem::create_directory(Home / "bin");
     std::filesystem::copy_file(Program(), Home / "bin/pimlo");
 
@@ -133,15 +138,51 @@ TEST_F(ProgramJourney, WhatStopsALaunchIsToldInOneLine) {
         {"", "", Home / "bin/pimlo", "is missing"},
     };
     for (const auto& [arguments, environment, program, told] : cases) {
-        const Outcome outcome = Run(arguments, environment, program);
+        // The box holds the launch until it is closed.
+        auto run =
+            std::async(std::launch::async, [&, &arguments = arguments, &environment = environment, &program = program] {
+                return Run(arguments, environment, program);
+            });
+        std::set<unsigned long> boxes;
+        while (run.wait_for(50ms) != std::future_status::ready) boxes.merge(remote.CloseWindows(kStopped));
+        const Outcome outcome = run.get();
         EXPECT_THAT(outcome.Status, testing::AnyOf(1, 2)) << told;
         EXPECT_THAT(outcome.Logged, HasSubstr(told));
         EXPECT_EQ(std::ranges::count(outcome.Logged, '\n'), 1) << outcome.Logged;
+        EXPECT_EQ(boxes.size(), environment == "DISPLAY=" ? 0 : 1) << told;
     }
 
     EXPECT_THAT(Run("--help").Printed, HasSubstr("--data-dir"));
     EXPECT_THAT(Run("--version").Printed, testing::StartsWith("Pimlo 1."));
     EXPECT_THAT(Run("--help", "", Program("pimlo-drive")).Printed, HasSubstr("\n  listen FILE SECONDS "));
+}
+
+TEST_F(ProgramJourney, WhatStopsALaunchReachesTheBoxAsItIsPrinted) {
+    const DesktopHost otherCopy(Home / "held");
+    const std::string file = Home.Write("file", "");
+    // A launch that got past the folder would still stop at the settings, before any window.
+    const std::string absent = Home / "absent.json";
+    const struct {
+        std::vector<std::string> Arguments;
+        int Status;
+        std::string Told;
+    } cases[] = {
+        {{"--data-dir", Home / "held", "--settings", absent}, 1, "Another copy of the game is using " + Home / "held"},
+        {{"--data-dir", file + "/saves", "--settings", absent}, 1, "Cannot use the data folder " + file + "/saves"},
+        {{"--fast"}, 2, "--fast"},
+    };
+    for (const auto& [arguments, status, told] : cases) {
+        std::vector<const char*> argv{"pimlo"};
+        for (const std::string& argument : arguments) argv.push_back(argument.c_str());
+        std::vector<std::pair<std::string, std::string>> shown;
+        const auto show = [&](const std::string& title, const std::string& message) {
+            shown.emplace_back(title, message);
+        };
+        EXPECT_EQ(RunProgram(static_cast<int>(argv.size()), argv.data(), show), status) << told;
+        ASSERT_EQ(shown.size(), 1) << told;
+        EXPECT_EQ(shown[0].first, kStopped);
+        EXPECT_THAT(shown[0].second, HasSubstr(told));
+    }
 }
 
 /// The program that a desktop entry's Exec line starts, unescaped and unquoted as a menu does it.

@@ -1,6 +1,8 @@
 #pragma once
 
 #include <cstdint>
+#include <set>
+#include <string_view>
 
 struct _XDisplay;
 
@@ -18,6 +20,8 @@ public:
     void Press(const char* key);
     /// 0xRRGGBB.
     std::uint32_t Pixel(int x, int y) const;
+    /// Asks each top-level window of that title to close, as a window manager's close button does, and gives their ids.
+    std::set<unsigned long> CloseWindows(std::string_view title);
 
 private:
     _XDisplay* _display;

@@ -1,6 +1,7 @@
 #pragma once
 
 #include <map>
+#include <optional>
 #include <string>
 
 /// Makes the system calls that write files fail while it lives. The program is linked with those calls wrapped.
@@ -10,6 +11,17 @@ public:
     /// As an error: the process dies at that call, as if killed, with `kDeathStatus`.
     static constexpr int kDeath = -1;
     static constexpr int kDeathStatus = 86;
+
+    /// A call that was made to fail.
+    struct Failure {
+        /// "open", "write", "fsync", "close" or "rename"; on a folder "open folder", "fsync folder" or "close folder".
+        std::string Call;
+        /// Its errno.
+        int Error = 0;
+        /// The file that it opens, writes, flushes, closes or renames to. For a folder, the file renamed into it last,
+        /// whose rename the folder's flush makes last.
+        std::string File;
+    };
 
     /// Fails the call of that number, counted from 0, with `error` as its errno.
     FailingDisk(int failingCall, int error);
@@ -21,15 +33,15 @@ public:
 
     /// How many calls it has seen.
     int Calls() const { return _calls; }
-    /// The name of the last call that was made to fail; empty while there was none.
-    const std::string& FailedCall() const { return _failedCall; }
+    /// The last call that was made to fail, if any was.
+    const std::optional<Failure>& LastFailure() const { return _lastFailure; }
 
     /// For the wrappers.
-    static bool Fails(const char* call);
+    static bool Fails(const char* call, const std::string& file);
 
 private:
     /// By call, or `kEveryCall`.
     std::map<int, int> _failures;
     int _calls = 0;
-    std::string _failedCall;
+    std::optional<Failure> _lastFailure;
 };

@@ -1,5 +1,6 @@
 #include <atomic>
 #include <csignal>
+#include <cstring>
 #include <filesystem>
 #include <set>
 #include <thread>
@@ -69,23 +70,34 @@ TEST_F(SaveSoak, AKillWhileSavingLosesAtMostTheSaveUnderWay) {
     munmap(shared, sizeof(Counter));
 }
 
+// What is expected comes from the call that was made to fail, never from what the game says of it.
 TEST_F(SaveSoak, EachFileOperationOfASaveCanFailWithoutLoss) {
+    const std::string save = Data / "GameSave.wtf", backup = Data / "GameSave_old.wtf";
     std::set<std::string> failedCalls;
-    for (const int error : {ENOSPC, EACCES, EIO}) {
+    for (const int error : {ENOSPC, EACCES, EIO, EINVAL}) {
         for (int call = 0;; ++call) {
             SaveCoins(1);
             SaveCoins(2);
             const FailingDisk disk(call, error);
             const bool saved = SaveCoins(3);
-            if (disk.FailedCall().empty()) break;
-            SCOPED_TRACE(Format("call {0} ({1}), error {2}", call, disk.FailedCall(), error));
-            failedCalls.insert(disk.FailedCall());
+            if (!disk.LastFailure()) break;
+            const FailingDisk::Failure& failure = *disk.LastFailure();
+            SCOPED_TRACE(Format("call {0}: {1} of {2}, {3}", call, failure.Call, failure.File, error));
+            failedCalls.insert(failure.Call);
 
-            const bool saveFailed = TakeLogged("Cannot write") > 0;
-            const bool backupFailed = TakeLogged("Exception raised on GameSave Copy") > 0;
-            // The folder is flushed after the rename: the new file may be there, but the write is not done.
-            const bool renamed = disk.FailedCall().ends_with("folder");
+            // A folder that can't be flushed says EINVAL; the rename is then as safe as it can be.
+            const bool harmless = failure.Call == "fsync folder" && error == EINVAL;
+            // The backup is copied first, and then the save written; each file's folder is flushed after its rename.
+            const bool ofBackup = failure.File.starts_with(backup);
+            ASSERT_TRUE(ofBackup || failure.File.starts_with(save));
+            const bool backupFailed = !harmless && ofBackup;
+            const bool saveFailed = !harmless && !backupFailed;
+            const bool renamed = failure.Call.ends_with("folder");
+
             EXPECT_EQ(saved, !saveFailed);
+            EXPECT_EQ(TakeLogged(Format("Cannot write {0}: {1}", failure.File, std::strerror(error))),
+                      saveFailed ? 1 : 0);
+            EXPECT_EQ(TakeLogged("Exception raised on GameSave Copy"), backupFailed ? 1 : 0);
             EXPECT_EQ(CoinsIn("GameSave.json"), saveFailed && !renamed ? 2 : 3);
             EXPECT_EQ(CoinsIn("GameSave_old.json"), backupFailed && !renamed ? 1 : 2);
             EXPECT_EQ(std::distance(std::filesystem::directory_iterator(Data.Path()), {}), 2);

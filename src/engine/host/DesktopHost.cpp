@@ -4,6 +4,7 @@
 #include <cstdlib>
 #include <cstring>
 #include <filesystem>
+#include <ranges>
 #include <stdexcept>
 
 #include <SDL.h>
@@ -39,6 +40,24 @@ void ReturnLargeBlocks() {
 #endif
 }
 
+/// SDL's message box keeps each line whole, however wide the screen.
+std::string WrappedForABox(std::string_view text) {
+    constexpr size_t kWidest = 80;
+    std::string wrapped;
+    size_t lineLength = 0;
+    for (const auto piece : text | std::views::split(' ')) {
+        const std::string_view word(piece.begin(), piece.end());
+        if (lineLength > 0) {
+            const bool fits = lineLength + 1 + word.size() <= kWidest;
+            wrapped += fits ? ' ' : '\n';
+            lineLength = fits ? lineLength + 1 : 0;
+        }
+        wrapped += word;
+        lineLength += word.size();
+    }
+    return wrapped;
+}
+
 }  // namespace
 
 DesktopHost::DesktopHost(std::string dataFolder, DeviceInfo device)
@@ -69,6 +88,12 @@ DeviceInfo DesktopHost::ThisDevice() {
     const SdlOwned<SDL_Locale> locales(SDL_GetPreferredLocales(), SDL_free);
     if (locales && locales->language) device.Language = locales->language;
     return device;
+}
+
+void DesktopHost::ShowMessageBox(const std::string& title, const std::string& message) {
+    // Its failure is no news: whoever calls it has said the same elsewhere.
+    static_cast<void>(
+        SDL_ShowSimpleMessageBox(SDL_MESSAGEBOX_ERROR, title.c_str(), WrappedForABox(message).c_str(), nullptr));
 }
 
 // The lock is on the folder itself and ends with the process, so a crash leaves nothing stale behind.

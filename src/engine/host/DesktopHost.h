@@ -17,6 +17,9 @@ public:
     /// Below the user's XDG data folder.
     static std::string DefaultDataFolder();
     static DeviceInfo ThisDevice();
+    /// A box of the desktop's own, for a player who has no terminal: it returns once the player has closed it. Where
+    /// none can be shown, as with no display, it returns at once and says nothing.
+    static void ShowMessageBox(const std::string& title, const std::string& message);
 
     const DeviceInfo& Device() const override { return _device; }
     const std::string& DataFolder() const override { return _dataFolder; }
