@@ -3,6 +3,7 @@
 #include <fmt/format.h>
 
 #include "engine/render/Camera.h"
+#include "engine/render/Screen.h"
 #include "journeys/Course.h"
 #include "support/Soak.h"
 
@@ -81,6 +82,53 @@ TEST_F(FramingSoak, TheHeroAndTheCornerAheadStayClearOfTheSidesOfAPhone) {
             EXPECT_GE(closest.Margin, kMargin)
                 << shape.Width << 'x' << shape.Height << ", seed " << seed << ": " << closest.Where;
         }
+    }
+}
+
+TEST_F(FramingJourney, TheViewWidensOnlyForARowTooLongForTheScreenAndNeverCreeps) {
+    // With rows of four on either side, a row of five fits a 9:16 view, and one of seven fits only a wider one.
+    constexpr int kFits = 5, kLong = 7;
+    // The run's own size for a zig-zag this narrow.
+    constexpr float kRunsOwnSize = 17;
+    const struct {
+        Shape Screen;
+        int RowBlocks;
+        bool Widens;
+    } rows[] = {
+        {{540, 960}, kFits, false}, {{444, 962}, kFits, false}, {{720, 960}, kLong, false},
+        {{540, 960}, kLong, true},  {{444, 962}, kLong, true},
+    };
+    for (const auto& row : rows) {
+        SCOPED_TRACE(testing::Message() << row.Screen.Width << 'x' << row.Screen.Height << ", " << row.RowBlocks);
+        Options.Width = row.Screen.Width;
+        Options.Height = row.Screen.Height;
+        StartLateRun();
+        TurnOnto(std::vector(row.RowBlocks - 2, BlockType::block));
+        Game().SetAutoplay(true);
+        const ::Camera& camera = *Run().Camera;
+        const float aspect = Screen::Instance().Aspect();
+        // How much wider the view is than the screen's own at the same size.
+        const auto widened = [&] {
+            return camera.HalfExtents(aspect).x / camera.HalfExtents(aspect, ::Camera::kNineBySixteen).x;
+        };
+        float widest = 1;
+        int framesResized = 0, framesWidened = 0;
+        // From the row's corner until the hero has turned twice more.
+        for (const int last = Run().Hero()._playerCurrentSegment + 2; Run().Hero()._playerCurrentSegment < last;) {
+            ASSERT_FALSE(Run().IsOver());
+            Game().Wait(Driver::kFrameSeconds);
+            framesResized += camera.OrthographicSize != kRunsOwnSize;
+            framesWidened += widened() != 1;
+            widest = std::max(widest, widened());
+        }
+        EXPECT_EQ(framesResized, 0);
+        if (row.Widens) {
+            EXPECT_GT(widest, 1.1f);
+        } else {
+            EXPECT_EQ(framesWidened, 0) << "widest " << widest;
+        }
+        // Back on rows that fit, the view is the screen's own again.
+        EXPECT_EQ(widened(), 1);
     }
 }
 

@@ -134,4 +134,59 @@ TEST_F(TrackLookJourney, ACornersEdgeGlowsWhileATapWouldTurnAndGoesOutAsTheFeetL
     EXPECT_FALSE(glow.IsActiveSelf());
 }
 
+TEST_F(TrackLookJourney, ACornerGlowsJustWhenATapThereTurnsAndStaysDarkBelowAHeroTooHighToTurn) {
+    constexpr Vec2 kLow{0.5f, 0.8f};
+    // A jump this far short of the corner passes high over the near half of its tile and comes down on the far half.
+    constexpr float kJumpShortOfCorner = 6;
+    enum class Moment { OnTheGround, LowAtTheEndOfAJump, HighInAJump };
+    const struct {
+        bool Jumps;
+        Moment TapWhen;
+        bool Turns;
+    } taps[] = {
+        {false, Moment::OnTheGround, true},
+        {true, Moment::LowAtTheEndOfAJump, true},
+        {true, Moment::HighInAJump, false},
+    };
+    for (const auto& tap : taps) {
+        SCOPED_TRACE(testing::Message() << "row " << &tap - taps);
+        StartLateRun();
+        const LevelSegment& row = TurnOnto({block, block});
+        const LevelSegment& next = *Run().LevelSegments.at(Run().HeroSegmentIndex() + 1);
+        const Node& glow = *Run().Owner().FindDescendant("CornerCue")->FindDescendant("Glow");
+        const HeroState& hero = Run().Hero();
+        const auto heroAt = [] { return Run().MainCharacter->LocalPosition(); };
+        ASSERT_TRUE(hero._playerTouchGround);
+        const float ground = heroAt().y;
+
+        if (tap.Jumps) {
+            while (glm::dot(row.EndPosition - heroAt(), Forward(row.GoingRight)) > kJumpShortOfCorner) {
+                Game().RunFrame();
+            }
+            Game().Tap(kLow);
+        }
+        const auto isTheMoment = [&] {
+            const float height = heroAt().y - ground;
+            if (hero._currentBlock != &next.Blocks.front()) return false;
+            switch (tap.TapWhen) {
+                case Moment::OnTheGround: return hero._playerTouchGround;
+                case Moment::LowAtTheEndOfAJump: return hero._playerVSpeed < 0 && height > 0.1f && height < 0.8f;
+                case Moment::HighInAJump: return height > 1.2f;
+            }
+            return false;
+        };
+        for (int frame = 0; !isTheMoment(); ++frame) {
+            ASSERT_LT(frame, 120) << "the moment never came";
+            Game().RunFrame();
+        }
+        const bool shown = glow.IsActiveSelf();
+        Game().Down(kLow);
+        const bool turned = hero._playerGoingRight == next.GoingRight;
+        EXPECT_EQ(turned, tap.Turns);
+        EXPECT_EQ(shown, turned);
+        EXPECT_EQ(hero._playerHasDoubleJumped, !tap.Turns);
+        Game().Up();
+    }
+}
+
 }  // namespace
