@@ -365,6 +365,31 @@ TEST_F(OrderJourney, AnOrderThatTheCentresClockShowsPast72HoursIsGivenUpNamedToS
     EXPECT_TRUE(OrderConfirmer::Instance()->GivenUp().empty());
 }
 
+// Three days offline: silence is no answer, and gives nothing up.
+TEST_F(OrderJourney, AnOrderPast72HoursWhoseQueriesGetNoAnswerIsNotGivenUp) {
+    Site.Payments.SetPlan({.Step = "complete", .Timeless = true});
+    const std::string order = LeaveAnOrderBeingPaid();
+    auto book =
+        *FileManager::Instance().GetJSONObject<Charge::OrderBook::Document>(Charge::OrderBook::kName, false, false);
+    for (auto& entry : book.orders) entry.seen = OrderConfirmer::kGiveUpSeconds + 3600;
+    for (const char* name : {Charge::OrderBook::kName, Charge::OrderBook::kCopyName})
+        FileManager::Instance().SaveJSONObject(name, book);
+
+    Site.Http.Script(PayCenter::kQueryPath, Fault::CutOff(), 1000);
+    const size_t answered = Queries().size();
+    Start();
+    Game().Wait(kFirstRounds);
+    const auto unanswered = Queries() | std::views::drop(answered);
+    ASSERT_GE(std::ranges::distance(unanswered), 2);
+    EXPECT_TRUE(std::ranges::all_of(unanswered, &Sandbox::Request::Faulted));
+    EXPECT_TRUE(OrderConfirmer::Instance()->GivenUp().empty());
+    EXPECT_TRUE(OrderConfirmer::Instance()->IsConfirming("CoinPack0"));
+
+    Site.Http.Unscript(PayCenter::kQueryPath);
+    Start();
+    EXPECT_EQ(OrderConfirmer::Instance()->GivenUp().size(), 1u);
+}
+
 // The player moves the date to hurry a gift, or the phone comes back from a flat battery with the wrong one.
 TEST_F(OrderJourney, AnOrderStillBeingPaidOutlivesAnyMoveOfTheCalendarAndIsCreditedOnce) {
     constexpr double kDay = 24 * 3600;

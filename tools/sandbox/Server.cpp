@@ -102,6 +102,11 @@ void Server::Script(const std::string& path, const Fault& fault, int times) {
     queue.insert(queue.end(), times, fault);
 }
 
+void Server::Unscript(const std::string& path) {
+    const std::scoped_lock lock(_mutex);
+    _faults.erase(path);
+}
+
 void Server::Release() {
     const std::scoped_lock lock(_mutex);
     ++_releaseCount;

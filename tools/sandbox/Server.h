@@ -34,6 +34,8 @@ public:
 
     /// Queues a fault for the next `times` requests to a path.
     void Script(const std::string& path, const Fault& fault, int times = 1);
+    /// Drops the faults still scripted for the path.
+    void Unscript(const std::string& path);
     /// Lets go of the replies held so far.
     void Release();
 
