@@ -112,9 +112,13 @@ BookEntry& OrderBook::Add(BookEntry entry) {
     return _entries.emplace_back(std::move(entry));
 }
 
-bool OrderBook::Save() {
+int64_t OrderBook::NextSequence() const {
     // A damaged file may hold the largest number there is; it stays that, and a tie goes to the book.
-    if (_sequence < std::numeric_limits<int64_t>::max()) ++_sequence;
+    return _sequence < std::numeric_limits<int64_t>::max() ? _sequence + 1 : _sequence;
+}
+
+bool OrderBook::Save(Reserve reserve) {
+    _sequence = NextSequence();
     const Document document{_entries, _sequence};
     const auto writeBoth = [&] {
         bool saved = true;
@@ -131,13 +135,38 @@ bool OrderBook::Save() {
     };
     bool saved = writeBoth();
     // A disk that filled since the last write: the book gives up the space that it kept for this.
-    const std::string reserve = ReservePath();
-    if (!saved && Disk::Exists(reserve) && Debug::Guard([&] { Disk::Remove(reserve); })) {
+    const std::string reservePath = ReservePath();
+    if (!saved && reserve == Reserve::MayTake && Disk::Exists(reservePath) &&
+        Debug::Guard([&] { Disk::Remove(reservePath); })) {
         Debug::LogWarning("The order book takes the space that it kept in reserve");
         saved = writeBoth();
     }
     if (saved) KeepReserve();
     return saved;
+}
+
+bool OrderBook::CouldSaveWith(const BookEntry& booking) const {
+    Document document{_entries, NextSequence()};
+    document.orders.push_back(booking);
+    std::error_code missing;
+    const uintmax_t book = std::filesystem::file_size(TwinPath(kName), missing);
+    const std::string trial = TwinPath(kTrialName);
+    const std::string growth = FileManager::PersistentDataPath() + "/" + kTrialGrowthName;
+    bool could = true;
+    try {
+        // A save's peak: the new book has replaced the old one, and the copy's new twin is being written beside the
+        // old copy. So the new book, and again as much as it has grown.
+        FileManager::Instance().SaveJSONObject(kTrialName, document);
+        const uintmax_t written = std::filesystem::file_size(trial);
+        const uintmax_t grown = written - std::min(written, missing ? 0 : book);
+        Disk::Write(growth, Bytes(grown, '\0'));
+    } catch (const std::exception& error) {
+        Debug::LogWarning(Format("A booking could not be written now: {0}", error.what()));
+        could = false;
+    }
+    std::error_code ignored;
+    for (const std::string& path : {trial, growth}) std::filesystem::remove(path, ignored);
+    return could;
 }
 
 std::string OrderBook::ReservePath() { return FileManager::PersistentDataPath() + "/" + kReserveName; }

@@ -36,6 +36,16 @@ bool IsExpired(const BookEntry& entry, int64_t now) {
 
 int UserId() { return FunctionDefine::Instance() ? FunctionDefine::Instance()->userId : 0; }
 
+BookEntry Booking(const std::string& appOrderId, const std::string& channel, const NetWork::Commodity& commodity) {
+    return {
+        .app_order_id = appOrderId,
+        .channel = channel,
+        .user_id = UserId(),
+        .commodity = commodity,
+        .created = Now(),
+    };
+}
+
 void LogUnanswered(const BookEntry& entry) {
     DebugLog::LogWarning(
         Format("The launch of app order id {0} was never answered with an order number: settle it by "
@@ -103,16 +113,21 @@ bool OrderConfirmer::SaveBook() {
     return !_bookUnsaved;
 }
 
+bool OrderConfirmer::CanBook(const std::string& channel, const NetWork::Commodity& commodity) const {
+    // As long as any app order id: the launch draws its own.
+    constexpr size_t kLongestAppOrderId = 64;
+    return _book.CouldSaveWith(Booking(std::string(kLongestAppOrderId, '0'), channel, commodity));
+}
+
 bool OrderConfirmer::BookLaunch(const std::string& appOrderId, const std::string& channel,
                                 const NetWork::Commodity& commodity) {
-    _book.Add({
-        .app_order_id = appOrderId,
-        .channel = channel,
-        .user_id = UserId(),
-        .commodity = commodity,
-        .created = Now(),
-    });
-    if (SaveBook()) return true;
+    _book.Add(Booking(appOrderId, channel, commodity));
+    // The reserve is for the numbers and states of the launches already out, never for a new one. What the book owed
+    // the disk before, it still owes.
+    if (_book.Save(Charge::OrderBook::Reserve::Keep)) {
+        _bookUnsaved = false;
+        return true;
+    }
     // Nothing is launched, so there is nothing to remember: the next write that succeeds forgets it on disk too.
     _book.DropIf([&](const BookEntry& entry) { return entry.order_no.empty() && entry.app_order_id == appOrderId; });
     return false;

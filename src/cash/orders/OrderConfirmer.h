@@ -35,7 +35,10 @@ public:
     /// A write of the save reached the disk with these numbers: their orders are credited for good.
     void Saved(const std::vector<std::string>& creditedInSave);
 
-    /// Books a purchase before its launch. False when the book can't be written: then nothing may be launched.
+    /// Whether a purchase could be booked now. It keeps the space in reserve, as a booking does.
+    bool CanBook(const std::string& channel, const NetWork::Commodity& commodity) const;
+    /// Books a purchase before its launch. False when the book can't be written without the space kept in reserve for
+    /// the launches already out: then nothing may be launched.
     [[nodiscard]] bool BookLaunch(const std::string& appOrderId, const std::string& channel,
                                   const NetWork::Commodity& commodity);
     /// Gives a booked purchase the number that its launch's reply names, or books the order anew. From now on it is
