@@ -1,5 +1,6 @@
 #include "cash/Charge.h"
 
+#include "cash/CashHooks.h"
 #include "cash/net/HttpApiManager.h"
 #include "cash/orders/OrderConfirmer.h"
 #include "cash/paycenter/PayCenterHttpManager.h"
@@ -63,11 +64,21 @@ bool IsInFlight() { return PayCenterHttpManager::IsBusy() || HttpApiManager::IsB
 
 bool IsLaunching(const std::string& api) { return PayCenterHttpManager::IsInFlight(api); }
 
+bool CanBook(const NetWork::Commodity& commodity) {
+    const OrderConfirmer* confirmer = OrderConfirmer::Instance();
+    // The longest channel key, so that any channel's booking fits.
+    return !confirmer || confirmer->CanBook(channel_key_credit_card, commodity);
+}
+
 bool Book(const Launch& launch) {
     OrderConfirmer* confirmer = OrderConfirmer::Instance();
-    return !confirmer ||
-           confirmer->BookLaunch(launch.chargeData.app_order_id, launch.chargeData.name, launch.Commodity);
+    const bool booked =
+        !confirmer || confirmer->BookLaunch(launch.chargeData.app_order_id, launch.chargeData.name, launch.Commodity);
+    if (!booked) TellOutOfSpace();
+    return booked;
 }
+
+void TellOutOfSpace() { CashHooks::Instance().TellOutOfSpace(); }
 
 void Unanswered(const Launch& launch) {
     if (const OrderConfirmer* confirmer = OrderConfirmer::Instance())
