@@ -2,18 +2,22 @@
 #include <cstring>
 #include <filesystem>
 #include <map>
+#include <sstream>
 
 #include <fcntl.h>
 #include <sys/mount.h>
+#include <sys/wait.h>
 #include <unistd.h>
 
 #include "cash/orders/OrderConfirmer.h"
 #include "engine/text/Format.h"
+#include "engine/text/Strings.h"
 #include "framework/files/Disk.h"
 #include "framework/localization/LocalizationManager.h"
 #include "journeys/Journey.h"
 #include "journeys/PaymentJourney.h"
 #include "soak/FailingDisk.h"
+#include "soak/ThisProgram.h"
 
 namespace {
 
@@ -66,18 +70,21 @@ namespace {
 using Sandbox::Fault;
 using Sandbox::PayCenter;
 
-/// The game's data on a real disk of its own, small enough to fill: a tmpfs. Only root may mount one.
+/// The game's data on a real disk of its own, small enough to fill: a tmpfs. Where this process may not mount one, the
+/// test is played again by this program in a user and mount namespace of its own.
 class SmallDiskSoak : public PaymentJourney {
 protected:
     static constexpr const char* kTold = "Your device is full. Free some space to make a purchase.";
     static constexpr const char* kChannels[] = {"paypal", "credit_card", "cash_app"};
+    /// Set for the run in a namespace.
+    static constexpr const char* kInNamespace = "PIMLO_SMALL_DISK_NAMESPACE";
 
     ~SmallDiskSoak() override {
         if (_mounted) umount2(Data.Path().c_str(), MNT_DETACH);
     }
 
-    /// Mounts the small disk over the data folder, with what the folder held. Where that is refused, skips and says
-    /// why: false then, and the test must end.
+    /// Mounts the small disk over the data folder, with what the folder held. Where that is refused, plays the test in
+    /// a namespace and takes its outcome, or skips and says why: false then, and the test must end.
     [[nodiscard]] bool OnASmallDisk() {
         std::map<std::string, Bytes> files;
         for (const auto& file : std::filesystem::directory_iterator(Data.Path())) {
@@ -85,7 +92,11 @@ protected:
         }
         if (mount("pimlo-small-disk", Data.Path().c_str(), "tmpfs", MS_NOSUID | MS_NODEV, "size=1m,mode=0700") != 0) {
             const std::string refused = std::strerror(errno);
-            Skip("no tmpfs can be mounted here: " + refused);
+            if (std::getenv(kInNamespace)) {
+                Skip("no tmpfs can be mounted, even in a user and mount namespace: " + refused);
+            } else {
+                PlayInANamespace(refused);
+            }
             return false;
         }
         _mounted = true;
@@ -148,6 +159,35 @@ private:
 
     static void Skip(const std::string& why) {
         [&] { GTEST_SKIP() << "The small disk is left out: " << why; }();
+    }
+
+    /// A process with threads can't enter a user namespace, so this program is started again in one for this test.
+    void PlayInANamespace(const std::string& refused) {
+        const testing::TestInfo& test = *testing::UnitTest::GetInstance()->current_test_info();
+        const std::string name = std::string(test.test_suite_name()) + "." + test.name();
+        std::printf("mount said \"%s\", so the test is played in a user and mount namespace of its own\n",
+                    refused.c_str());
+        const std::string log = Data / "namespace.log";
+        const pid_t child =
+            SpawnThisProgram({"unshare", "--map-root-user", "--mount"}, name, {Format("{0}=1", kInNamespace)}, log);
+        if (child < 0) {
+            return Skip(Format("no tmpfs can be mounted here ({0}), and unshare can't be started: {1}", refused,
+                               std::strerror(errno)));
+        }
+        int status = 0;
+        ASSERT_EQ(waitpid(child, &status, 0), child);
+        const std::string output = ReadFile(log).value_or("");
+        // Set off from this run's own lines.
+        std::istringstream lines(output);
+        for (std::string line; std::getline(lines, line);) std::printf("    %s\n", line.c_str());
+        if (output.find("[ RUN      ] " + name) == std::string::npos) {
+            return Skip(Format("no tmpfs can be mounted here ({0}), nor in a namespace: {1}", refused,
+                               Strings::TrimAscii(output)));
+        }
+        if (output.find("[  SKIPPED ] " + name) != std::string::npos) return Skip("it was skipped in the namespace");
+        EXPECT_TRUE(WIFEXITED(status) && WEXITSTATUS(status) == 0 &&
+                    output.find("[       OK ] " + name) != std::string::npos)
+            << "The test failed in its namespace";
     }
 
     bool _mounted = false;
