@@ -226,6 +226,20 @@ TEST_F(SmallDiskSoak, ThePlayerIsToldOfAFullDiskBeforeChoosingAChannelAndCanPayO
     }
 }
 
+TEST_F(SmallDiskSoak, ADiskThatFillsDuringTheTapOnAChannelLaunchesNothing) {
+    if (!OnASmallDisk()) return;
+    OpenPack();
+    const DriverState::Button& paypal = *State().FindButton("paypal");
+    Game().Down({paypal.X, paypal.Y});
+    Fill();
+    Game().Up();
+    EXPECT_TRUE(WaitUntil([](const DriverState& state) { return state.ShowsText(kTold); }, 1));
+    Click("OK");
+    EXPECT_FALSE(AnyChannelEnabled());
+    EXPECT_TRUE(Site.Http.Requests(PayCenter::kPaypalPath).empty());
+    TakeErrors("Cannot write");
+}
+
 // The disk fills while the card is typed, and a launch of another channel is already out.
 TEST_F(SmallDiskSoak, ABookingAtPayIsRefusedWithoutTheReserveThatALaunchAlreadyOutNeeds) {
     if (!OnASmallDisk()) return;
@@ -318,26 +332,39 @@ TEST_F(SmallDiskSoak, ADiskThatFillsDuringAPurchaseAndIsFreedBeforeTheNextLaunch
     }
 }
 
-// The probe writes what the booking would, at its peak: where it says yes, the booking is written, and neither takes
-// the space kept in reserve.
+// The probe writes what the booking would at its peak, also where the booking takes the book onto another page of the
+// disk: where it says yes, the booking is written. Neither takes the space kept in reserve.
 TEST_F(SmallDiskSoak, WhereTheProbeSaysABookingCanBeWrittenItIs) {
     if (!OnASmallDisk()) return;
-    CompleteAtOnce();
-    Buy("paypal");
-    TellsOfTheFullDisk();
-    const std::optional<Bytes> reserve = Reserve();
-    ASSERT_TRUE(reserve);
+    constexpr uintmax_t kPage = 4096;
     OrderConfirmer& orders = *OrderConfirmer::Instance();
     const NetWork::Commodity pack{.id = kCheapCoins, .amount = 0.99, .productId = "CoinPack0"};
+    // As long as the probe takes any app order id to be.
+    int booked = 0;
+    const auto book = [&] {
+        return orders.BookLaunch(Format("{0:000000}", booked++) + std::string(58, '7'), Charge::channel_key_paypal,
+                                 pack);
+    };
+    const auto bookSize = [&] { return std::filesystem::file_size(Data / "Orders.wtf"); };
+    ASSERT_TRUE(book());
+    const uintmax_t first = bookSize();
+    ASSERT_TRUE(book());
+    // Padded to the cipher's blocks, so one may be shorter by one.
+    const uintmax_t entry = bookSize() - first - 16;
+    while (bookSize() % kPage + entry <= kPage) ASSERT_TRUE(book());
+    const std::optional<Bytes> reserve = Reserve();
+    ASSERT_TRUE(reserve);
+
     Fill();
-    int freed = 0;
-    for (; !orders.CanBook(Charge::channel_key_credit_card, pack); ++freed) {
-        ASSERT_LT(freed, 64) << "no booking fits in 256 kB";
+    int pages = 0;
+    for (; !orders.CanBook(Charge::channel_key_paypal, pack); ++pages) {
+        ASSERT_LT(pages, 16) << "no booking fits in 64 kB";
         EXPECT_EQ(Reserve(), reserve);
-        Free(4096);
+        Free(kPage);
     }
-    EXPECT_GT(freed, 0);
-    EXPECT_TRUE(orders.BookLaunch("2030-1-1-0-100000-10000", Charge::channel_key_credit_card, pack));
+    EXPECT_GT(pages, 0);
+    EXPECT_TRUE(book());
+    EXPECT_EQ(Reserve(), reserve);
     TakeErrors("Cannot write");
 }
 

@@ -246,7 +246,9 @@ TEST_F(OrderSoak, ABookingThatTheDiskRefusesLeavesTheReserveToTheNumberOfALaunch
     }
     Relaunch();
     InstallPayments();
-    EXPECT_THAT(Orders().Book().Entries(), testing::Contains(testing::Field(&Charge::BookEntry::order_no, "SB2")));
+    std::vector<std::string> numbers;
+    for (const auto& entry : Orders().Book().Entries()) numbers.push_back(entry.order_no);
+    EXPECT_THAT(numbers, testing::ElementsAre("SB1", "SB2"));
     EXPECT_TRUE(Orders().Unnumbered().empty());
     TakeLogged("Cannot write");
 }
