@@ -18,8 +18,8 @@
 namespace Kit {
 
 /// The sort orders of the canvases, from the bottom up. The SDK's message stands over the payment panels, which use it
-/// to tell the player what stops a purchase.
-enum Order { kScreens = 0, kPopups = 10, kOverlay = 20, kPayments = 30, kMessages = 35, kWaiting = 40 };
+/// to tell the player what stops a purchase, and over the waiting indicator of a request still in flight.
+enum Order { kScreens = 0, kPopups = 10, kOverlay = 20, kPayments = 30, kWaiting = 40, kMessages = 50 };
 
 // Layout.
 
