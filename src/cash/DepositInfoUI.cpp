@@ -58,7 +58,9 @@ void DepositInfoUI::_Awake() {
 
 void DepositInfoUI::OnEnable() {
     PaymentPanel::OnEnable();
-    LookForSpace(true);
+    // Told in the first update, once all of the screen is on, its catcher of the back key too: the message's comes
+    // after it.
+    _tellOfNoSpace = !LookForSpace();
     UpdateUI();
 }
 
@@ -68,8 +70,9 @@ void DepositInfoUI::OnUpdate() {
         const Node* pressed = EventSystem::PressTarget(input.PointerPosition());
         const bool onChannel =
             std::ranges::any_of(_channels, [&](const auto& channel) { return &channel->Owner() == pressed; });
-        if (!pressed || IsWithin(*pressed, Owner())) LookForSpace(onChannel);
+        if ((!pressed || IsWithin(*pressed, Owner())) && !LookForSpace()) _tellOfNoSpace |= onChannel;
     }
+    if (std::exchange(_tellOfNoSpace, false)) Charge::TellOutOfSpace();
     const OrderConfirmer* orders = OrderConfirmer::Instance();
     const bool confirming = orders && orders->IsConfirming(_commodity.productId) && !_noSpace->IsActiveSelf();
     if (_confirming->IsActiveSelf() != confirming) _confirming->SetActive(confirming);
@@ -81,10 +84,10 @@ void DepositInfoUI::Show(const NetWork::Commodity& commodity) {
     UpdateUI();
 }
 
-void DepositInfoUI::LookForSpace(bool tellIfNone) {
+bool DepositInfoUI::LookForSpace() {
     const bool bookable = Charge::CanBook(_commodity);
     SetBookable(bookable);
-    if (!bookable && tellIfNone) Charge::TellOutOfSpace();
+    return bookable;
 }
 
 void DepositInfoUI::SetBookable(bool bookable) {

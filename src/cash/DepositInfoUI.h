@@ -31,13 +31,14 @@ private:
     using Judge = void (DepositInfoUI::*)(const Charge::Order&, unsigned visit, const Answer&);
 
     void _Awake() override;
-    /// Looks whether a purchase can be booked, and tells the player at once when none can.
+    /// Looks whether a purchase can be booked; when none can, the first update tells the player.
     void OnEnable() override;
     /// Looks again at each tap, and tells the player again when the tap was on a channel that can't be chosen. Says
     /// so while an order for this commodity waits for its final answer, unless it says that none can be made.
     void OnUpdate() override;
     void UpdateUI();
-    void LookForSpace(bool tellIfNone);
+    /// Whether a purchase can be booked now.
+    bool LookForSpace();
     /// The channels can be chosen only while a purchase can be booked.
     void SetBookable(bool bookable);
     void OnCloseBtn() { ClosePanel(false); }
@@ -85,5 +86,6 @@ private:
     Handle<Node> _confirming;
     /// Says that the device is out of space, while the channels can't be chosen.
     Handle<Node> _noSpace;
+    bool _tellOfNoSpace = false;
     NetWork::Commodity _commodity;
 };

@@ -141,6 +141,11 @@ protected:
         TakeErrors("Cannot write");
     }
 
+    /// The message that no purchase can be made comes, within a frame or so.
+    [[nodiscard]] bool Told() {
+        return WaitUntil([](const DriverState& state) { return state.ShowsText(kTold); }, 0.5);
+    }
+
     bool AnyChannelEnabled() {
         const DriverState state = State();
         return std::ranges::any_of(kChannels, [&](const char* name) {
@@ -204,13 +209,17 @@ TEST_F(SmallDiskSoak, ThePlayerIsToldOfAFullDiskBeforeChoosingAChannelAndCanPayO
         EXPECT_EQ(reserve.has_value(), boughtBefore);
         Fill();
         OpenPack();
-        EXPECT_TRUE(Inspect(boughtBefore ? "full-disk-bought-before" : "full-disk").ShowsText(kTold));
-        Click("OK");
+        EXPECT_TRUE(Told());
+        Inspect(boughtBefore ? "full-disk-bought-before" : "full-disk");
+        // The back key closes the message, and leaves the checkout.
+        Game().Back();
+        EXPECT_TRUE(WaitUntil([](const DriverState& state) { return !state.ShowsPanel("MessagePopup"); }, 1));
+        EXPECT_EQ(Panels(), "deposit");
         EXPECT_FALSE(AnyChannelEnabled());
         // A channel that can't be chosen says why when it is tapped.
         for (const char* channel : kChannels) {
             Game().Click(channel);
-            EXPECT_TRUE(WaitUntil([](const DriverState& state) { return state.ShowsText(kTold); }, 1)) << channel;
+            EXPECT_TRUE(Told()) << channel;
             Click("OK");
             EXPECT_EQ(Panels(), "deposit");
         }
@@ -233,7 +242,7 @@ TEST_F(SmallDiskSoak, ADiskThatFillsDuringTheTapOnAChannelLaunchesNothing) {
     Game().Down({paypal.X, paypal.Y});
     Fill();
     Game().Up();
-    EXPECT_TRUE(WaitUntil([](const DriverState& state) { return state.ShowsText(kTold); }, 1));
+    EXPECT_TRUE(Told());
     Click("OK");
     EXPECT_FALSE(AnyChannelEnabled());
     EXPECT_TRUE(Site.Http.Requests(PayCenter::kPaypalPath).empty());
@@ -252,7 +261,8 @@ TEST_F(SmallDiskSoak, ABookingAtPayIsRefusedWithoutTheReserveThatALaunchAlreadyO
     FillInCard();
     Fill();
     Click("OnConfirm");
-    EXPECT_TRUE(Inspect("card-full-disk").ShowsText(kTold));
+    EXPECT_TRUE(Told());
+    Inspect("card-full-disk");
     Click("OK");
     EXPECT_EQ(Panels(), "card");
     EXPECT_TRUE(Site.Http.Requests(PayCenter::kCardPath).empty());
