@@ -238,7 +238,7 @@ TEST_F(SmallDiskSoak, ThePlayerIsToldOfAFullDiskBeforeChoosingAChannelAndCanPayO
 TEST_F(SmallDiskSoak, ADiskThatFillsDuringTheTapOnAChannelLaunchesNothing) {
     if (!OnASmallDisk()) return;
     OpenPack();
-    const DriverState::Button& paypal = *State().FindButton("paypal");
+    const DriverState::Button paypal = *State().FindButton("paypal");
     Game().Down({paypal.X, paypal.Y});
     Fill();
     Game().Up();
