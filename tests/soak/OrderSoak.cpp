@@ -224,6 +224,14 @@ TEST_F(OrderSoak, AProbeOfTheBookSaysNoWhereverAFileOperationFailsAndLeavesTheFo
     }
     EXPECT_EQ(failedCalls, (std::set<std::string>{"open", "write", "fsync", "close", "rename", "open folder",
                                                   "fsync folder", "close folder"}));
+
+    // What a kill in the middle of a probe leaves is gone at the next launch.
+    for (const char* left : {"Orders_trial.wtf", "Orders_trial.wtf.tmp", "Orders_trial.growth.tmp"}) {
+        Data.Write(left, "left");
+    }
+    Relaunch();
+    InstallPayments();
+    EXPECT_EQ(files(), before);
 }
 
 // The reserve is for what the replies to launches already out teach: their numbers, and their later states.

@@ -57,6 +57,7 @@ bool IsSame(const BookEntry& one, const BookEntry& other) {
 }  // namespace
 
 OrderBook OrderBook::Load() {
+    RemoveTrials();
     OrderBook book;
     const auto main = ReadOrSetAside(kName);
     const auto copy = ReadOrSetAside(kCopyName);
@@ -150,8 +151,7 @@ bool OrderBook::CouldSaveWith(const BookEntry& booking) const {
     document.orders.push_back(booking);
     std::error_code missing;
     const uintmax_t book = std::filesystem::file_size(TwinPath(kName), missing);
-    const std::string trial = TwinPath(kTrialName);
-    const std::string growth = FileManager::PersistentDataPath() + "/" + kTrialGrowthName;
+    const auto [trial, growth] = TrialPaths();
     bool could = true;
     try {
         // A save's peak: the new book has replaced the old one, and the copy's new twin is being written beside the
@@ -164,9 +164,21 @@ bool OrderBook::CouldSaveWith(const BookEntry& booking) const {
         Debug::LogWarning(Format("A booking could not be written now: {0}", error.what()));
         could = false;
     }
-    std::error_code ignored;
-    for (const std::string& path : {trial, growth}) std::filesystem::remove(path, ignored);
+    RemoveTrials();
     return could;
+}
+
+std::array<std::string, 2> OrderBook::TrialPaths() {
+    return {TwinPath(kTrialName), FileManager::PersistentDataPath() + "/" + kTrialGrowthName};
+}
+
+// Also what a kill in the middle of a probe left, and the temporary files of its writes.
+void OrderBook::RemoveTrials() {
+    std::error_code ignored;
+    for (const std::string& path : TrialPaths()) {
+        std::filesystem::remove(path, ignored);
+        std::filesystem::remove(path + ".tmp", ignored);
+    }
 }
 
 std::string OrderBook::ReservePath() { return FileManager::PersistentDataPath() + "/" + kReserveName; }

@@ -91,6 +91,9 @@ private:
     /// The scratch files of `CouldSaveWith`.
     static constexpr const char* kTrialName = "Orders_trial.json";
     static constexpr const char* kTrialGrowthName = "Orders_trial.growth";
+    /// The book's trial and its growth.
+    static std::array<std::string, 2> TrialPaths();
+    static void RemoveTrials();
     void TakeBackSetAside();
     void KeepReserve();
 
