@@ -4,12 +4,14 @@
 
 #include <fmt/core.h>
 
+#include "cash/CashHooks.h"
 #include "engine/core/Resources.h"
 #include "engine/core/Settings.h"
 #include "framework/Framework.h"
 #include "game/GameManager.h"
 #include "scenes/GameScene.h"
 #include "sdk/Sdk.h"
+#include "sdk/overlay/VelmoraCanvas.h"
 #include "ui/widgets/WidgetHooks.h"
 
 namespace {
@@ -37,5 +39,8 @@ Application::Application(Launch launch)
     InstallFramework();
     InstallSdk();
     WidgetHooks::Instance().OpenCoinShop = [] { GameManager::Instance().OpenCoinShop(); };
+    CashHooks::Instance().TellOutOfSpace = [] {
+        VelmoraCanvas::Instance().ShowMessagePopup("inapp_errormessage_nospace");
+    };
     BuildGameScene();
 }

@@ -1,5 +1,6 @@
 #include "cash/Charge.h"
 
+#include "cash/CashHooks.h"
 #include "cash/net/HttpApiManager.h"
 #include "cash/orders/OrderConfirmer.h"
 #include "cash/paycenter/PayCenterHttpManager.h"
@@ -77,11 +78,19 @@ bool IsInFlight() { return PayCenterHttpManager::IsBusy() || HttpApiManager::IsB
 
 bool IsLaunching(const std::string& api) { return PayCenterHttpManager::IsInFlight(api); }
 
+bool CanBook(const NetWork::Commodity& commodity) {
+    const OrderConfirmer* confirmer = OrderConfirmer::Instance();
+    // The longest channel key, so that any channel's booking fits.
+    return !confirmer || confirmer->CanBook(channel_key_credit_card, commodity);
+}
+
 bool Book(const Launch& launch) {
     OrderConfirmer* confirmer = OrderConfirmer::Instance();
     const std::string& id = launch.chargeData.app_order_id;
-    return !confirmer ||
-           (confirmer->BookLaunch(id, launch.chargeData.name, launch.Commodity) && confirmer->Sending(id));
+    const bool booked =
+        !confirmer || (confirmer->BookLaunch(id, launch.chargeData.name, launch.Commodity) && confirmer->Sending(id));
+    if (!booked) TellOutOfSpace();
+    return booked;
 }
 
 void Answered(const Launch& launch, const PayCenterRequest& request, const std::string& text,
@@ -90,6 +99,8 @@ void Answered(const Launch& launch, const PayCenterRequest& request, const std::
     if (!IsRefusal(request.answerStatus, text)) return;
     if (OrderConfirmer* confirmer = OrderConfirmer::Instance()) confirmer->Refused(launch.chargeData.app_order_id);
 }
+
+void TellOutOfSpace() { CashHooks::Instance().TellOutOfSpace(); }
 
 void Unanswered(const Launch& launch) {
     if (const OrderConfirmer* confirmer = OrderConfirmer::Instance())

@@ -40,9 +40,14 @@ bool IsInFlight();
 /// A launch of this api is in flight, and a second would be dropped.
 bool IsLaunching(const std::string& api);
 
+/// Whether a purchase of this commodity could be booked now. It writes to the disk, so it is asked at a tap, not in
+/// every frame.
+bool CanBook(const NetWork::Commodity& commodity);
 /// Books a purchase before its launch, and notes that it is sent. False when the book can't be written: then the
 /// launch must not go out, and the player is told that the device is out of space.
 [[nodiscard]] bool Book(const Launch& launch);
+/// Says that no purchase can be made until space is freed.
+void TellOutOfSpace();
 /// Adds the number that a launch's reply names to its booking, before anything else is done with the reply.
 void Learn(const Launch& launch, const std::string& orderNumber);
 /// What a launch's answer means for its booking, before anything else is done with it: the number that it names is

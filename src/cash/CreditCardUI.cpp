@@ -62,7 +62,6 @@ void CreditCardUI::_Awake() {
     }
     btn_confirm = Bind(Owner(), "No_Main/OnConfirm", [this] { OnConfirm(); }).Owner().Require<ButtonBehaviour>();
     _confirming = ChildAt(Owner(), "No_Main/Confirming");
-    _noSpace = ChildAt(Owner(), "No_Main/NoSpace");
     Bind(Owner(), "No_Main/_OnClose_", [this] { OnCloseBtn(); });
 
     const Node& cvc = *_fields[if_cardcvc]->gameObject;
@@ -106,7 +105,6 @@ void CreditCardUI::OnDisable() {
 
 void CreditCardUI::OnRefreshUI() {
     EmptyFields();
-    _noSpace->SetActive(false);
     btn_confirm->Owner().SetActive(true);
     btn_confirm->SetInteractable(CheckFields());
 }
@@ -114,7 +112,7 @@ void CreditCardUI::OnRefreshUI() {
 void CreditCardUI::OnUpdate() {
     btn_confirm->SetInteractable(CheckFields());
     const OrderConfirmer* orders = OrderConfirmer::Instance();
-    const bool confirming = orders && orders->IsConfirming(_commodity.productId) && !_noSpace->IsActiveSelf();
+    const bool confirming = orders && orders->IsConfirming(_commodity.productId);
     if (_confirming->IsActiveSelf() != confirming) _confirming->SetActive(confirming);
 }
 
@@ -167,10 +165,9 @@ void CreditCardUI::OnConfirm_PayC() {
 }
 
 void CreditCardUI::LaunchCharge_PayC(const Charge::Launch& launch) {
-    // One that can't be booked is not launched, so nothing is charged.
-    const bool booked = Charge::Book(launch);
-    _noSpace->SetActive(!booked);
-    if (!booked) return;
+    // One that can't be booked is not launched, so nothing is charged. The card stays in the form for when space is
+    // freed.
+    if (!Charge::Book(launch)) return;
     const auto request = std::make_shared<LaunchCreditCardRequest>(nullptr);
     request->OnResult = [self = Handle(this), launch, visit = Visit(), task = request.get()](const std::string& text) {
         self->OnLaunchReply(launch, *task, text, visit);

@@ -63,7 +63,6 @@ private:
     Handle<Node> tf_floatCVC;
     /// As on the deposit screen.
     Handle<Node> _confirming;
-    Handle<Node> _noSpace;
 
     NetWork::Commodity _commodity;
     /// The screen to which closing returns, if any.

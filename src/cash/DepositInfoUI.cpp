@@ -1,5 +1,7 @@
 #include "cash/DepositInfoUI.h"
 
+#include <algorithm>
+
 #include "cash/CreditCardUI.h"
 #include "cash/SupportMail.h"
 #include "cash/WebViewCanvas.h"
@@ -9,8 +11,11 @@
 #include "cash/orders/OrderConfirmer.h"
 #include "cash/paycenter/Requests.h"
 #include "cash/util/DebugLog.h"
+#include "engine/input/Input.h"
 #include "engine/text/Format.h"
+#include "engine/ui/EventSystem.h"
 #include "engine/ui/Text.h"
+#include "ui/widgets/ButtonBehaviour.h"
 
 using namespace NetWorkPayC;
 
@@ -25,6 +30,13 @@ constexpr std::pair<const char*, const char*> kChannelButtons[] = {
     {"Channels/OnCashApp", Charge::channel_key_cash_app},
 };
 
+bool IsWithin(const Node& node, const Node& root) {
+    for (const Node* at = &node; at; at = at->Parent()) {
+        if (at == &root) return true;
+    }
+    return false;
+}
+
 }  // namespace
 
 void DepositInfoUI::SendServiceEmail() { OpenSupportMail(); }
@@ -35,7 +47,9 @@ void DepositInfoUI::_Awake() {
     _confirming = ChildAt(info, "Confirming");
     _noSpace = ChildAt(info, "NoSpace");
     for (const auto& [path, key] : kChannelButtons) {
-        Bind(info, path, [this, key = key] { OnCharge(key); }).Owner().Name = key;
+        Node& button = Bind(info, path, [this, key = key] { OnCharge(key); }).Owner();
+        button.Name = key;
+        _channels.push_back(button.Require<ButtonBehaviour>());
     }
     Bind(Owner(), "No_Main/OnClose", [this] { OnCloseBtn(); });
     Bind(Owner(), "No_Main/Contact/Button", [this] { OnContactUsBtn(); });
@@ -44,11 +58,21 @@ void DepositInfoUI::_Awake() {
 
 void DepositInfoUI::OnEnable() {
     PaymentPanel::OnEnable();
-    _noSpace->SetActive(false);
+    // Told in the first update, once all of the screen is on, its catcher of the back key too: the message's comes
+    // after it.
+    _tellOfNoSpace = !LookForSpace();
     UpdateUI();
 }
 
 void DepositInfoUI::OnUpdate() {
+    // Not for a tap on a page or a message over the screen.
+    if (const Input& input = Input::Instance(); input.PointerPressed()) {
+        const Node* pressed = EventSystem::PressTarget(input.PointerPosition());
+        const bool onChannel =
+            std::ranges::any_of(_channels, [&](const auto& channel) { return &channel->Owner() == pressed; });
+        if ((!pressed || IsWithin(*pressed, Owner())) && !LookForSpace()) _tellOfNoSpace |= onChannel;
+    }
+    if (std::exchange(_tellOfNoSpace, false)) Charge::TellOutOfSpace();
     const OrderConfirmer* orders = OrderConfirmer::Instance();
     const bool confirming = orders && orders->IsConfirming(_commodity.productId) && !_noSpace->IsActiveSelf();
     if (_confirming->IsActiveSelf() != confirming) _confirming->SetActive(confirming);
@@ -58,6 +82,17 @@ void DepositInfoUI::Show(const NetWork::Commodity& commodity) {
     _commodity = commodity;
     Owner().SetActive(true);
     UpdateUI();
+}
+
+bool DepositInfoUI::LookForSpace() {
+    const bool bookable = Charge::CanBook(_commodity);
+    SetBookable(bookable);
+    return bookable;
+}
+
+void DepositInfoUI::SetBookable(bool bookable) {
+    for (const auto& channel : _channels) channel->SetInteractable(bookable);
+    _noSpace->SetActive(!bookable);
 }
 
 void DepositInfoUI::UpdateUI() { text_amount->Value = "$" + HelperFuncs::AutoDoubleCash(_commodity.amount); }
@@ -85,9 +120,7 @@ void DepositInfoUI::OnCharge(std::string_view channel_key) {
 
 template <class Request, class Reply>
 void DepositInfoUI::LaunchCharge_PayC(const Charge::Launch& launch, const char* logPrefix, Commit commit) {
-    const bool booked = Charge::Book(launch);
-    _noSpace->SetActive(!booked);
-    if (!booked) return;
+    if (!Charge::Book(launch)) return SetBookable(false);
     const auto request = std::make_shared<Request>(nullptr);
     request->OnResult = [self = Handle(this), launch, logPrefix, commit, visit = Visit(),
                          task = request.get()](const std::string& text) {

@@ -4,6 +4,7 @@
 #include "cash/InstanceComponentBase.h"
 #include "cash/PaymentPanel.h"
 
+class ButtonBehaviour;
 class Text;
 
 namespace NetWork {
@@ -30,10 +31,16 @@ private:
     using Judge = void (DepositInfoUI::*)(const Charge::Order&, unsigned visit, const Answer&);
 
     void _Awake() override;
+    /// Looks whether a purchase can be booked; when none can, the first update tells the player.
     void OnEnable() override;
-    /// Says so while an order for this commodity waits for its final answer, unless it says that none can be made.
+    /// Looks again at each tap, and tells the player again when the tap was on a channel that can't be chosen. Says
+    /// so while an order for this commodity waits for its final answer, unless it says that none can be made.
     void OnUpdate() override;
     void UpdateUI();
+    /// Whether a purchase can be booked now.
+    bool LookForSpace();
+    /// The channels can be chosen only while a purchase can be booked.
+    void SetBookable(bool bookable);
     void OnCloseBtn() { ClosePanel(false); }
     void OnContactUsBtn() { SendServiceEmail(); }
 
@@ -75,8 +82,10 @@ private:
     void OpenCheckout(const Charge::Launch& launch, WebViewParams checkout, unsigned visit);
 
     Handle<Text> text_amount;
+    std::vector<Handle<ButtonBehaviour>> _channels;
     Handle<Node> _confirming;
-    /// Says that the device is out of space, until the screen next opens.
+    /// Says that the device is out of space, while the channels can't be chosen.
     Handle<Node> _noSpace;
+    bool _tellOfNoSpace = false;
     NetWork::Commodity _commodity;
 };

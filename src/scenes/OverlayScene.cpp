@@ -1,5 +1,8 @@
 #include "scenes/OverlayScene.h"
 
+#include "cash/PaymentPanel.h"
+#include "engine/input/BackKeyCatcher.h"
+#include "engine/ui/Canvas.h"
 #include "scenes/SoundScene.h"
 #include "scenes/kit/Kit.h"
 #include "scenes/kit/Motions.h"
@@ -64,8 +67,29 @@ class MessageButtons final : public Component {
     }
 };
 
+/// The dim screen and the back key's catchers lie beneath the payment panels: a message over one of them brings its
+/// own veil, which takes the back key too.
+class VeilOverPayments final : public Component {
+public:
+    Handle<Node> Veil;
+
+private:
+    void OnEnable() override { OnUpdate(); }
+
+    void OnUpdate() override {
+        const bool over = PaymentPanel::AnyOpen();
+        if (Veil->IsActiveSelf() != over) Veil->SetActive(over);
+    }
+};
+
 MessagePopup& BuildMessage(Node& overlay) {
     auto& popup = AddPopup<MessagePopup>(overlay, "MessagePopup");
+    Canvas::AddTo(popup.Owner(), kMessages);
+    Node& veil = Sheet(popup.Owner(), "Veil", Color(Vec3(Palette::kDim), 0.5f)).Owner();
+    veil.Add<BackKeyCatcher>().OnBack.Subscribe(popup, [&popup] {
+        if (popup.IsClosable) popup.HandleAndroidBackButton();
+    });
+    popup.Owner().Add<VeilOverPayments>().Veil = veil;
     Node& frame = Panel(popup.Owner(), "Frame", At::Centre(0, 0, kWidth, 696)).Owner();
     BounceIn(frame);
     Icon(frame, "icon_info", At::Top(0, -84, 192, 192), 12);

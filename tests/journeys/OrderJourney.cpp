@@ -525,13 +525,14 @@ TEST_F(OrderJourney, NoCardFieldReachesTheLogWhateverTheServerQuotes) {
     const auto log = Game().TakeLog();
     ASSERT_THAT(log, testing::Contains(HasSubstr("payments/credit_card")));
     // The sandbox quotes fields as key=value and as JSON members; the values that are too short to search for
-    // alone are found by their keys. The card's year is searched as a word of its own: the random order numbers
-    // and app order ids hold its digits now and then.
-    const char* traces[] = {kCardNumber, "Tester", "ada@example.com", "card_number", "cvc",
-                            "month",     "year",   "first_name",      "last_name",   "email"};
+    // alone are found by their keys. The short ones, and the card's year, are searched as words of their own: the
+    // random nonces, order numbers and app order ids hold them now and then.
+    const char* traces[] = {kCardNumber, "Tester", "ada@example.com", "card_number", "first_name", "last_name"};
+    const char* words[] = {"cvc", "month", "year", "email", "2039"};
     for (const std::string& line : log) {
         for (const char* trace : traces) EXPECT_THAT(line, Not(HasSubstr(trace)));
-        EXPECT_THAT(line, Not(ContainsRegex("(^|[^0-9A-Za-z])2039([^0-9A-Za-z]|$)")));
+        for (const char* word : words)
+            EXPECT_THAT(line, Not(ContainsRegex(Format("(^|[^0-9A-Za-z]){0}([^0-9A-Za-z]|$)", word))));
     }
 }
 

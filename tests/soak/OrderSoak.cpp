@@ -1,7 +1,10 @@
 #include <atomic>
 #include <filesystem>
 #include <limits>
+#include <map>
+#include <set>
 
+#include <gmock/gmock.h>
 #include <sys/mman.h>
 #include <sys/wait.h>
 #include <unistd.h>
@@ -199,6 +202,71 @@ INSTANTIATE_TEST_SUITE_P(Channels, PurchaseOnAFailingDisk,
                          testing::Combine(testing::Range(0, 3),
                                           testing::Values<std::string>("paypal", "cash_app", "credit_card")),
                          NameOf);
+
+TEST_F(OrderSoak, AProbeOfTheBookSaysNoWhereverAFileOperationFailsAndLeavesTheFolderAsItWas) {
+    Orders().Learn("app-1", "SB1", "paypal", {.id = 1000});
+    const auto files = [&] {
+        std::map<std::string, Bytes> read;
+        for (const auto& file : std::filesystem::directory_iterator(Data.Path())) {
+            read[file.path().filename()] = Disk::Read(file.path());
+        }
+        return read;
+    };
+    const auto before = files();
+    ASSERT_TRUE(before.contains(Charge::OrderBook::kReserveName));
+    std::set<std::string> failedCalls;
+    for (const int error : {ENOSPC, EACCES, EIO}) {
+        for (int call = 0;; ++call) {
+            const FailingDisk disk(call, error);
+            const bool could = Orders().CanBook(Charge::channel_key_paypal, {.id = 1000});
+            if (!disk.LastFailure()) {
+                EXPECT_TRUE(could);
+                break;
+            }
+            SCOPED_TRACE(Format("call {0} ({1}), error {2}", call, disk.LastFailure()->Call, error));
+            failedCalls.insert(disk.LastFailure()->Call);
+            EXPECT_FALSE(could);
+            EXPECT_EQ(files(), before);
+        }
+    }
+    EXPECT_EQ(failedCalls, (std::set<std::string>{"open", "write", "fsync", "close", "rename", "open folder",
+                                                  "fsync folder", "close folder"}));
+
+    // What a kill in the middle of a probe leaves is gone at the next launch.
+    for (const char* left : {"Orders_trial.wtf", "Orders_trial.wtf.tmp", "Orders_trial.growth.tmp"}) {
+        Data.Write(left, "left");
+    }
+    Relaunch();
+    InstallPayments();
+    EXPECT_EQ(files(), before);
+}
+
+// The reserve is for what the replies to launches already out teach: their numbers, and their later states.
+TEST_F(OrderSoak, ABookingThatTheDiskRefusesLeavesTheReserveToTheNumberOfALaunchAlreadyOut) {
+    Orders().Learn("app-1", "SB1", "paypal", {.id = 1000});
+    ASSERT_TRUE(Orders().BookLaunch("app-2", "cash_app", {.id = 1000}) && Orders().Sending("app-2"));
+    const std::string reserve = Data / Charge::OrderBook::kReserveName;
+    {
+        const FailingDisk full(FailingDisk::kEveryCall, ENOSPC);
+        EXPECT_FALSE(Orders().BookLaunch("app-3", "paypal", {.id = 1000}));
+    }
+    EXPECT_TRUE(Disk::Exists(reserve));
+    EXPECT_THAT(Orders().Unnumbered(), testing::ElementsAre("app-2"));
+
+    // Only the reserve's space is left: each try of the book and of its copy fails at its first call, and then the
+    // number that the launch's reply names takes that space.
+    {
+        const FailingDisk full(std::map<int, int>{{0, ENOSPC}, {1, ENOSPC}, {2, ENOSPC}, {3, ENOSPC}});
+        Orders().Learn("app-2", "SB2", "cash_app", {.id = 1000});
+    }
+    Relaunch();
+    InstallPayments();
+    std::vector<std::string> numbers;
+    for (const auto& entry : Orders().Book().Entries()) numbers.push_back(entry.order_no);
+    EXPECT_THAT(numbers, testing::ElementsAre("SB1", "SB2"));
+    EXPECT_TRUE(Orders().Unnumbered().empty());
+    TakeLogged("Cannot write");
+}
 
 TEST_F(OrderSoak, AnUnreadableBookIsSetAsideAndLoggedAndTheGamePlaysOn) {
     Orders().Learn("app-1", "SB1", "paypal", {.id = 1000});

@@ -1,13 +1,11 @@
 #include <csignal>
+#include <cstring>
 #include <filesystem>
 #include <fstream>
 #include <regex>
 #include <set>
-#include <sstream>
 #include <thread>
 
-#include <fcntl.h>
-#include <spawn.h>
 #include <sys/wait.h>
 #include <unistd.h>
 
@@ -19,6 +17,7 @@
 #include "journeys/Journey.h"
 #include "sandbox/Site.h"
 #include "sdk/save/VelmoraSaveManager.h"
+#include "soak/ThisProgram.h"
 #include "support/Soak.h"
 
 namespace {
@@ -55,37 +54,13 @@ protected:
     /// Starts the game as `role`, with its log in `logFile`. Returns its id: under an emulator, that of the emulator,
     /// which is the process that runs the game.
     pid_t Spawn(const std::string& role, const std::string& logFile, uint64_t seed = 1) {
-        // An emulated program can't start another of its kind by itself, so the child gets the emulator this one had.
-        std::vector<std::string> arguments;
-        std::istringstream emulator(PIMLO_EMULATOR);
-        for (std::string word; emulator >> word;) arguments.push_back(word);
-        arguments.push_back(std::filesystem::read_symlink("/proc/self/exe"));
-        arguments.insert(arguments.end(),
-                         {"--gtest_filter=PurchaseKillSoak.DISABLED_Player", "--gtest_also_run_disabled_tests"});
-        std::vector<std::string> environment;
-        // Without the shards of the run that started this one, which would leave the child nothing to run.
-        for (char** variable = environ; *variable; ++variable) {
-            const std::string_view text = *variable;
-            if (!text.starts_with("GTEST_") && !text.starts_with("PIMLO_SEED=")) environment.emplace_back(text);
-        }
-        environment.push_back(Format("{0}={1}", kRole, role));
-        environment.push_back(Format("{0}={1}", kFolder, Data.Path()));
-        environment.push_back(Format("{0}={1}", kSettings, Options.SettingsFile));
-        environment.push_back(Format("{0}={1}", kReport, Data / "report"));
-        environment.push_back(Format("PIMLO_SEED={0}", seed));
-
-        posix_spawn_file_actions_t files;
-        posix_spawn_file_actions_init(&files);
-        posix_spawn_file_actions_addopen(&files, STDOUT_FILENO, logFile.c_str(), O_WRONLY | O_CREAT | O_APPEND, 0600);
-        posix_spawn_file_actions_adddup2(&files, STDOUT_FILENO, STDERR_FILENO);
-        std::vector<char*> argv, envp;
-        for (std::string& argument : arguments) argv.push_back(argument.data());
-        for (std::string& variable : environment) envp.push_back(variable.data());
-        argv.push_back(nullptr);
-        envp.push_back(nullptr);
-        pid_t child = 0;
-        EXPECT_EQ(posix_spawnp(&child, argv[0], &files, nullptr, argv.data(), envp.data()), 0);
-        posix_spawn_file_actions_destroy(&files);
+        const pid_t child =
+            SpawnThisProgram({}, "PurchaseKillSoak.DISABLED_Player",
+                             {Format("{0}={1}", kRole, role), Format("{0}={1}", kFolder, Data.Path()),
+                              Format("{0}={1}", kSettings, Options.SettingsFile),
+                              Format("{0}={1}", kReport, Data / "report"), Format("PIMLO_SEED={0}", seed)},
+                             logFile);
+        EXPECT_GT(child, 0) << std::strerror(errno);
         return child;
     }
 

@@ -57,6 +57,7 @@ bool IsSame(const BookEntry& one, const BookEntry& other) {
 }  // namespace
 
 OrderBook OrderBook::Load() {
+    RemoveTrials();
     OrderBook book;
     const auto main = ReadOrSetAside(kName);
     const auto copy = ReadOrSetAside(kCopyName);
@@ -112,9 +113,13 @@ BookEntry& OrderBook::Add(BookEntry entry) {
     return _entries.emplace_back(std::move(entry));
 }
 
-bool OrderBook::Save() {
+int64_t OrderBook::NextSequence() const {
     // A damaged file may hold the largest number there is; it stays that, and a tie goes to the book.
-    if (_sequence < std::numeric_limits<int64_t>::max()) ++_sequence;
+    return _sequence < std::numeric_limits<int64_t>::max() ? _sequence + 1 : _sequence;
+}
+
+bool OrderBook::Save(Reserve reserve) {
+    _sequence = NextSequence();
     const Document document{_entries, _sequence};
     const auto writeBoth = [&] {
         bool saved = true;
@@ -131,13 +136,53 @@ bool OrderBook::Save() {
     };
     bool saved = writeBoth();
     // A disk that filled since the last write: the book gives up the space that it kept for this.
-    const std::string reserve = ReservePath();
-    if (!saved && Disk::Exists(reserve) && Debug::Guard([&] { Disk::Remove(reserve); })) {
+    const std::string reservePath = ReservePath();
+    if (!saved && reserve == Reserve::MayTake && Disk::Exists(reservePath) &&
+        Debug::Guard([&] { Disk::Remove(reservePath); })) {
         Debug::LogWarning("The order book takes the space that it kept in reserve");
         saved = writeBoth();
     }
     if (saved) KeepReserve();
     return saved;
+}
+
+bool OrderBook::CouldSaveWith(const BookEntry& booking) const {
+    Document document{_entries, NextSequence()};
+    document.orders.push_back(booking);
+    std::error_code missing;
+    const uintmax_t book = std::filesystem::file_size(TwinPath(kName), missing);
+    const auto [trial, bookGrowth, copyGrowth] = TrialPaths();
+    bool could = true;
+    try {
+        // The peak is the booking's second write, which marks it as handed over to be sent: both files have grown by
+        // the booking, and the book's new twin is written beside them, perhaps a cipher block longer for the mark. So
+        // the new book, and as much again as each file has grown, each in a file of its own since the disk counts in
+        // whole pages.
+        constexpr uintmax_t kSentMark = 16;
+        FileManager::Instance().SaveJSONObject(kTrialName, document);
+        const uintmax_t written = std::filesystem::file_size(trial);
+        const uintmax_t grown = written - std::min(written, missing ? 0 : book) + kSentMark;
+        for (const std::string& growth : {bookGrowth, copyGrowth}) Disk::Write(growth, Bytes(grown, '\0'));
+    } catch (const std::exception& error) {
+        Debug::LogWarning(Format("A booking could not be written now: {0}", error.what()));
+        could = false;
+    }
+    RemoveTrials();
+    return could;
+}
+
+std::array<std::string, 3> OrderBook::TrialPaths() {
+    const std::string growth = FileManager::PersistentDataPath() + "/" + kTrialGrowthName;
+    return {TwinPath(kTrialName), growth, growth + "2"};
+}
+
+// Also what a kill in the middle of a probe left, and the temporary files of its writes.
+void OrderBook::RemoveTrials() {
+    std::error_code ignored;
+    for (const std::string& path : TrialPaths()) {
+        std::filesystem::remove(path, ignored);
+        std::filesystem::remove(path + ".tmp", ignored);
+    }
 }
 
 std::string OrderBook::ReservePath() { return FileManager::PersistentDataPath() + "/" + kReserveName; }

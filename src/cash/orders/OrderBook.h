@@ -77,10 +77,16 @@ public:
     bool DropIf(Predicate drop) {
         return std::erase_if(_entries, drop) > 0;
     }
+    /// Whether a write may give up the space kept in reserve.
+    enum class Reserve { MayTake, Keep };
+
     /// Writes the book and then its copy, each atomically and both under the next number, each tried twice, and once
-    /// more in the reserve's space. Says whether both reached the disk; a failure is logged, and the memory keeps the
-    /// truth.
-    bool Save();
+    /// more in the reserve's space unless told to keep it. Says whether both reached the disk; a failure is logged, and
+    /// the memory keeps the truth.
+    bool Save(Reserve reserve = Reserve::MayTake);
+    /// Whether a write of the book with this booking added would reach the disk now, without the space kept in reserve.
+    /// It writes as much as that write holds at its peak, through the same calls, and removes it all again.
+    bool CouldSaveWith(const BookEntry& booking) const;
 
     /// What is stored.
     struct Document {
@@ -93,6 +99,13 @@ public:
 
 private:
     static std::string ReservePath();
+    int64_t NextSequence() const;
+    /// The scratch files of `CouldSaveWith`.
+    static constexpr const char* kTrialName = "Orders_trial.json";
+    static constexpr const char* kTrialGrowthName = "Orders_trial.growth";
+    /// The book's trial and the growths of the book and of its copy.
+    static std::array<std::string, 3> TrialPaths();
+    static void RemoveTrials();
     void TakeBackSetAside();
     void KeepReserve();
 

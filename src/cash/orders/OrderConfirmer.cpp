@@ -42,6 +42,19 @@ int64_t CentreTime(std::string_view text) {
 
 int UserId() { return FunctionDefine::Instance() ? FunctionDefine::Instance()->userId : 0; }
 
+/// Not yet handed over to be sent.
+BookEntry Booking(const std::string& appOrderId, const std::string& channel, const NetWork::Commodity& commodity) {
+    return {
+        .app_order_id = appOrderId,
+        .channel = channel,
+        .user_id = UserId(),
+        .commodity = commodity,
+        .created = Now(),
+        .centreCreated = PayCenterHttpManager::CentreNow().value_or(0),
+        .unsent = true,
+    };
+}
+
 void LogUnanswered(const BookEntry& entry) {
     DebugLog::LogWarning(
         Format("The launch of app order id {0} was never answered with an order number: settle it by "
@@ -125,27 +138,28 @@ void OrderConfirmer::Saved(const std::vector<std::string>& creditedInSave) {
     if (crediting || _bookUnsaved) SaveBook();
 }
 
-bool OrderConfirmer::SaveBook() {
+bool OrderConfirmer::SaveBook(Charge::OrderBook::Reserve reserve) {
     CountSeen();
     _seenWritten = Time::Real();
-    _bookUnsaved = !_book.Save();
-    return !_bookUnsaved;
+    const bool saved = _book.Save(reserve);
+    // A booking that the disk refused is dropped again, and leaves the book owing no more than it did.
+    if (saved || reserve == Charge::OrderBook::Reserve::MayTake) _bookUnsaved = !saved;
+    return saved;
+}
+
+bool OrderConfirmer::CanBook(const std::string& channel, const NetWork::Commodity& commodity) const {
+    // As long as any app order id: the launch draws its own.
+    constexpr size_t kLongestAppOrderId = 64;
+    return _book.CouldSaveWith(Booking(std::string(kLongestAppOrderId, '0'), channel, commodity));
 }
 
 bool OrderConfirmer::BookLaunch(const std::string& appOrderId, const std::string& channel,
                                 const NetWork::Commodity& commodity) {
     // What has passed so far is not this booking's.
     CountSeen();
-    _book.Add({
-        .app_order_id = appOrderId,
-        .channel = channel,
-        .user_id = UserId(),
-        .commodity = commodity,
-        .created = Now(),
-        .centreCreated = PayCenterHttpManager::CentreNow().value_or(0),
-        .unsent = true,
-    });
-    if (SaveBook()) return true;
+    _book.Add(Booking(appOrderId, channel, commodity));
+    // The reserve is for the numbers and states of the launches already out, never for a new one.
+    if (SaveBook(Charge::OrderBook::Reserve::Keep)) return true;
     // Nothing is launched, so there is nothing to remember: the next write that succeeds forgets it on disk too.
     DropBooking(appOrderId);
     return false;
@@ -160,7 +174,8 @@ bool OrderConfirmer::Sending(const std::string& appOrderId) {
     BookEntry* booked = _book.FindBooking(appOrderId);
     if (!booked || !booked->unsent) return booked != nullptr;
     booked->unsent = false;
-    if (SaveBook()) return true;
+    // Still the booking's own write, which leaves the reserve alone.
+    if (SaveBook(Charge::OrderBook::Reserve::Keep)) return true;
     // Not sent after all, so nothing can be charged: the booking goes.
     DropBooking(appOrderId);
     return false;

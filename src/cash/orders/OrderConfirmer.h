@@ -41,7 +41,10 @@ public:
     /// A write of the save reached the disk with these numbers: their orders are credited for good.
     void Saved(const std::vector<std::string>& creditedInSave);
 
-    /// Books a purchase before its launch. False when the book can't be written: then nothing may be launched.
+    /// Whether a purchase could be booked now. It keeps the space in reserve, as a booking does.
+    bool CanBook(const std::string& channel, const NetWork::Commodity& commodity) const;
+    /// Books a purchase before its launch. False when the book can't be written without the space kept in reserve for
+    /// the launches already out: then nothing may be launched.
     [[nodiscard]] bool BookLaunch(const std::string& appOrderId, const std::string& channel,
                                   const NetWork::Commodity& commodity);
     /// The booked launch is handed over to be sent now. False when the book can't say so: then it must not be sent.
@@ -88,7 +91,7 @@ private:
     /// Adds the time since the last count to every order's `seen`.
     void CountSeen();
     /// Remembers a failure, so that the book is written again at the next chance.
-    bool SaveBook();
+    bool SaveBook(Charge::OrderBook::Reserve reserve = Charge::OrderBook::Reserve::MayTake);
     void CreditWaiting();
     void Round();
     void AskNext();

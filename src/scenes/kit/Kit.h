@@ -17,8 +17,9 @@
 /// Call them inside a recipe or under an inactive node, so that no hook runs before its fields are filled.
 namespace Kit {
 
-/// The sort orders of the canvases, from the bottom up.
-enum Order { kScreens = 0, kPopups = 10, kOverlay = 20, kPayments = 30, kWaiting = 40 };
+/// The sort orders of the canvases, from the bottom up. The SDK's message stands over the payment panels, which use it
+/// to tell the player what stops a purchase, and over the waiting indicator of a request still in flight.
+enum Order { kScreens = 0, kPopups = 10, kOverlay = 20, kPayments = 30, kWaiting = 40, kMessages = 50 };
 
 // Layout.
 

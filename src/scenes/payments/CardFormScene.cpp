@@ -93,11 +93,10 @@ void BuildCardForm(Node& canvas) {
     BuildCvcHint(*content.FindChild("InputField_CVC"));
 
     PushButton(frame, "OnConfirm", At::Bottom(0, 78, kRowWidth, 180), {.Text = "Pay", .TextSize = 96});
-    // Both as on the deposit screen, and in one place: no order is made while the second shows.
+    // As on the deposit screen.
     const Place status = At::Bottom(0, 258, kRowWidth, kStatusHeight);
     Label(frame, "Confirming", "A payment for this pack is still being confirmed", status, kSmall)
         .Owner()
         .SetActive(false);
-    Label(frame, "NoSpace", kNoSpaceText, status, kSmall.Sized(36).In(Palette::kRed)).Owner().SetActive(false);
     TapArea(form, "ClickCVC", At::Fill(), nullptr);
 }

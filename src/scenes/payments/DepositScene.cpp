@@ -30,9 +30,7 @@ void BuildDepositScreen(Node& canvas) {
         .Owner()
         .SetActive(false);
     // In the same place: no order is made while it shows.
-    Label(info, "NoSpace", kNoSpaceText, At::TopBand(1100, 56), kSmall.Sized(36).In(Palette::kRed))
-        .Owner()
-        .SetActive(false);
+    Label(info, "NoSpace", kNoSpaceText, At::TopBand(1100, 56), kSmall).Owner().SetActive(false);
 
     Node& contact = Group(frame, "Contact", At::BottomBand(78, 138, 72));
     Label(contact, "Caption", "Need help?", At::Left(12, 0, 300, 96), kSmall.Left());

@@ -5,8 +5,8 @@ class Node;
 /// The payment layer: its settings and clients, its three panels over every screen, and the waiting indicator.
 void BuildPayments(Node& parent);
 
-/// What the deposit screen and the card form say when a purchase can't be booked, and so is not made.
-inline constexpr const char* kNoSpaceText = "The device is out of space: no purchase can be made now";
+/// What the deposit screen says under its channels while a purchase can't be booked, and so none can be chosen.
+inline constexpr const char* kNoSpaceText = "Free some space to pay";
 
 // The panels find their parts by the names given here, and are built active so that they can.
 void BuildDepositScreen(Node& canvas);
