@@ -65,8 +65,9 @@ void DepositInfoUI::OnEnable() {
 }
 
 void DepositInfoUI::OnUpdate() {
-    // Not for a tap on a page or a message over the screen.
-    if (const Input& input = Input::Instance(); input.PointerPressed()) {
+    // Only while no purchase can be booked, and not for a tap on a page or a message over the screen. Otherwise a
+    // channel's own tap finds out.
+    if (const Input& input = Input::Instance(); input.PointerPressed() && _noSpace->IsActiveSelf()) {
         const Node* pressed = EventSystem::PressTarget(input.PointerPosition());
         const bool onChannel =
             std::ranges::any_of(_channels, [&](const auto& channel) { return &channel->Owner() == pressed; });
@@ -113,6 +114,8 @@ void DepositInfoUI::OnCharge(std::string_view channel_key) {
         const Charge::Launch launch(_commodity, Charge::channel_key_cash_app, kCallbackUrl);
         atPayCenter ? OnCashAppCharge_PayC(launch) : OnCashAppCharge_BS(launch);
     } else if (channel_key == Charge::channel_key_credit_card) {
+        // Its booking comes only once the whole card is typed.
+        if (!LookForSpace()) return Charge::TellOutOfSpace();
         CreditCardUI::Instance()->Show(_commodity);
         ClosePanel(false);
     }

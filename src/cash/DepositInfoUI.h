@@ -33,7 +33,8 @@ private:
     void _Awake() override;
     /// Looks whether a purchase can be booked; when none can, the first update tells the player.
     void OnEnable() override;
-    /// Looks again at each tap, and tells the player again when the tap was on a channel that can't be chosen. Says
+    /// While no purchase can be booked, looks again at each tap, and tells the player again when the tap was on a
+    /// channel that can't be chosen. Says
     /// so while an order for this commodity waits for its final answer, unless it says that none can be made.
     void OnUpdate() override;
     void UpdateUI();

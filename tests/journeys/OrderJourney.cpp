@@ -210,6 +210,7 @@ TEST_F(OrderJourney, ALaunchRefusedWithAnAnswerLeavesNoBookingButOneThatCannotBe
     Site.Payments.SetPlan({.RefuseOutright = true});
     OpenPack();
     size_t kept = 0;
+    std::vector<std::string> keptIds, endedIds;
     for (const Answer& answer : answers) {
         for (const auto& [channel, path] :
              {std::pair("paypal", PayCenter::kPaypalPath), std::pair("cash_app", PayCenter::kCashAppPath),
@@ -226,6 +227,7 @@ TEST_F(OrderJourney, ALaunchRefusedWithAnAnswerLeavesNoBookingButOneThatCannotBe
             if (Panels() == "card") Click("_OnClose_");
             kept += answer.KeepsBooking ? 1 : 0;
             EXPECT_EQ(OrderConfirmer::Instance()->Unnumbered().size(), kept);
+            (answer.KeepsBooking ? keptIds : endedIds).push_back(Site.Http.Requests(path).back().Field("app_order_id"));
         }
     }
     EXPECT_TRUE(Site.Orders.All().empty());
@@ -236,6 +238,13 @@ TEST_F(OrderJourney, ALaunchRefusedWithAnAnswerLeavesNoBookingButOneThatCannotBe
     EXPECT_EQ(
         std::ranges::count_if(log, [](const std::string& line) { return Strings::Contains(line, "never answered"); }),
         kept);
+    // Support hears of those alone.
+    OpenPack();
+    Click("Button");
+    State();
+    ASSERT_EQ(Urls.size(), 1u);
+    for (const std::string& id : keptIds) EXPECT_THAT(Urls[0], HasSubstr(Url::Escape(id)));
+    for (const std::string& id : endedIds) EXPECT_THAT(Urls[0], Not(HasSubstr(Url::Escape(id))));
 }
 
 // The version before this one rewrites the save without the numbers of its credits whenever it opens the data.

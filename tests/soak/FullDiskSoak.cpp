@@ -235,16 +235,28 @@ TEST_F(SmallDiskSoak, ThePlayerIsToldOfAFullDiskBeforeChoosingAChannelAndCanPayO
     }
 }
 
+// Filled during the tap, or while the screen stood open: the card's form, which books nothing until Pay, is not
+// opened for a card that could never be paid.
 TEST_F(SmallDiskSoak, ADiskThatFillsDuringTheTapOnAChannelLaunchesNothing) {
     if (!OnASmallDisk()) return;
-    OpenPack();
-    const DriverState::Button paypal = *State().FindButton("paypal");
-    Game().Down({paypal.X, paypal.Y});
-    Fill();
-    Game().Up();
-    EXPECT_TRUE(Told());
-    Click("OK");
-    EXPECT_FALSE(AnyChannelEnabled());
+    for (const bool duringTheTap : {true, false}) {
+        for (const char* channel : {"paypal", "credit_card"}) {
+            SCOPED_TRACE(Format("{0}, filled {1}", channel, duringTheTap ? "during the tap" : "before it"));
+            OpenPack();
+            if (!duringTheTap) Fill();
+            const DriverState::Button button = *State().FindButton(channel);
+            Game().Down({button.X, button.Y});
+            if (duringTheTap) Fill();
+            Game().Up();
+            EXPECT_TRUE(Told());
+            Click("OK");
+            EXPECT_FALSE(AnyChannelEnabled());
+            EXPECT_EQ(Panels(), "deposit");
+            Free();
+            Click("OnClose");
+            Click("Close");
+        }
+    }
     EXPECT_TRUE(Site.Http.Requests(PayCenter::kPaypalPath).empty());
     TakeErrors("Cannot write");
 }
